@@ -1,0 +1,26 @@
+# The two commands of the README: `make run` and `make test`. The rest wrap CMake.
+BUILD_DIR ?= build
+CMAKE_FLAGS ?=
+
+.PHONY: deps configure build run test bench clean
+
+deps:
+	bash scripts/install-deps.sh
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: configure
+	cmake --build $(BUILD_DIR)
+
+run: build
+	$(BUILD_DIR)/bin/quenlor
+
+test: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j2
+
+bench: build
+	$(BUILD_DIR)/bin/quenlor_bench
+
+clean:
+	rm -rf $(BUILD_DIR)

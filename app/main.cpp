@@ -1,0 +1,112 @@
+// quenlor: the HHO cell calculator. With --script it runs a session from a script without a window.
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "../automation/script.h"
+#include "../model/errors.h"
+#include "../model/utf8.h"
+#include "localeseparators.h"
+#include "startup.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: quenlor [--script FILE|-] [--decimal-separator C] [--thousand-separator C] [--lang LANGUAGE]\n";
+
+struct Options {
+    std::optional<std::string> script;
+    std::optional<std::string> decimalSeparator;
+    std::optional<std::string> thousandSeparator;
+};
+
+// Reads the command line; none after a usage error, which it has already described.
+std::optional<Options> readOptions(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc)
+                return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        std::optional<std::string>* target = nullptr;
+        if (argument == "--script")
+            target = &options.script;
+        else if (argument == "--decimal-separator")
+            target = &options.decimalSeparator;
+        else if (argument == "--thousand-separator")
+            target = &options.thousandSeparator;
+        else if (argument == "--lang" || argument == "-l" || argument == "--LANG")
+            target = nullptr; // the language takes its value with it; the window's texts are English for now
+        else
+            continue; // other arguments belong to the platform
+        const std::optional<std::string> given = value();
+        if (!given) {
+            std::cerr << "quenlor: " << argument << " needs a value\n" << kUsage;
+            return std::nullopt;
+        }
+        if (target != nullptr)
+            *target = *given;
+    }
+    for (const auto* separator : {&options.decimalSeparator, &options.thousandSeparator}) {
+        if (*separator && quenlor::utf8Length(**separator) != 1) {
+            std::cerr << "quenlor: a separator is one character, not \"" << **separator << "\"\n" << kUsage;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+int runScript(const Options& options, quenlor::Separators separators)
+{
+    std::ifstream file;
+    if (*options.script != "-") {
+        file.open(*options.script);
+        if (!file) {
+            std::cerr << "quenlor: cannot read the script " << *options.script << '\n';
+            return 2;
+        }
+    }
+    std::istream& script = *options.script == "-" ? std::cin : file;
+
+    quenlor::automation::ScriptHost host(std::cout);
+    try {
+        quenlor::Application application(host, std::move(separators));
+        application.start();
+        quenlor::automation::ScriptRunner runner(application.form(), host, std::cout);
+        const int code = runner.run(script, std::cerr);
+        std::cout.flush();
+        return code;
+    } catch (const quenlor::ProgramKilled&) {
+        std::cout.flush(); // Cancel in the report of uncaught errors ends the program at once
+        return 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::optional<Options> options = readOptions(argc, argv);
+    if (!options)
+        return 2;
+    quenlor::Separators separators = quenlor::separatorsFromLocale();
+    if (options->decimalSeparator)
+        separators.decimal = *options->decimalSeparator;
+    if (options->thousandSeparator)
+        separators.thousand = *options->thousandSeparator;
+
+    if (options->script)
+        return runScript(*options, std::move(separators));
+
+    std::cerr << "quenlor: this build has no window yet. Run a session from a script instead:\n"
+              << "  quenlor --script FILE    (or --script - to read the script from standard input)\n"
+              << "for example:\n"
+              << "  printf 'edit rxNapon \"13.8\"\\nget txtNapon\\n' | quenlor --script -\n";
+    return 1;
+}

@@ -1,0 +1,82 @@
+// Cell dimensioning: the depth of the assembled cell and of a separation cell, and the generator size
+// boxes of both cell pages. Lengths are taken in whatever unit they were typed in.
+
+#include "kalkulator.h"
+
+namespace quenlor {
+
+void TfrmKalkulator::Dimenzionisanje()
+{
+    OsveziDimenzionisanje();
+    // Without a unit system the kept depths are written again (0.00 before the first computation).
+    txtKrajnjaPlocaDebljina.write(fixed2(EndPlatesDepth));
+    txtDebljinaPloca.write(fixed2(PlatesDepth));
+    txtDebljinaDihtunga1.write(fixed2(GasketsDepth));
+    txtUkupno.write(fixed2(TotalDepth));
+}
+
+void TfrmKalkulator::OsveziDimenzionisanje()
+{
+    if (!currentDensity())
+        return; // both unit systems compute alike; only a selection is needed
+    // Every parse comes before the first write, so a bad text changes no field.
+    EndPlateLength = stored(parse(txtDuzinaKrajnjePloce));
+    EndPlateWidth = stored(parse(txtSirinaKrajnjePloce));
+    EndPlateDiameter = stored(parse(txtPrecnikKrajnjePloce));
+    EndPlateThickness = stored(parse(txtDebljinaKrajnjePloce));
+    EndPlateCount = stored(parse(txtBrojKrajnjihPloca));
+    PlateThickness = stored(parse(txtDebljinaPloce));
+    PlateSpacing = stored(parse(txtRazmakPloce));
+    GasketThickness = stored(parse(txtDebljinaDihtunga));
+    GasketCount = stored(parse(txtBrojDihtunga));
+
+    EndPlatesDepth = stored(mul(EndPlateCount, EndPlateThickness));
+    const Extended plates = parse(rxBrojPloca);
+    PlatesDepth = stored(mul(parse(txtStak), mul(plates, PlateThickness)));
+    GasketsDepth = stored(mul(GasketCount, GasketThickness));
+    TotalDepth = stored(add(mul(parse(txtStak), GasketsDepth), add(PlatesDepth, EndPlatesDepth)));
+    // A separation cell adds one gasket in every water cell.
+    SeparationCellDepthFlat = stored(add(mul(parse(txtCelija), GasketThickness), TotalDepth));
+    SeparationCellDepthRound = stored(add(mul(parse(txtCelija), GasketThickness), TotalDepth));
+
+    txtGDuzina.write(txtDuzinaKrajnjePloce.text());
+    txtGSirina.write(txtSirinaKrajnjePloce.text());
+    txtGPrecnik.write(txtPrecnikKrajnjePloce.text());
+    txtSeparationCellFlat.write(general(SeparationCellDepthFlat));
+    txtSeparationCellRound.write(general(SeparationCellDepthRound));
+
+    txtGDuzina1.write(txtDuzinaKrajnjePloce.text());
+    txtGSirina1.write(txtSirinaKrajnjePloce.text());
+    txtGPrecnik1.write(txtPrecnikKrajnjePloce.text());
+    txtSeparationCellFlat2.write(general(SeparationCellDepthFlat));
+    txtSeparationCellRound2.write(general(SeparationCellDepthRound));
+}
+
+void TfrmKalkulator::txtDuzinaKrajnjePloceChange(Control*) { Dimenzionisanje(); }
+void TfrmKalkulator::txtSirinaKrajnjePloceChange(Control*) { Dimenzionisanje(); }
+void TfrmKalkulator::txtPrecnikKrajnjePloceChange(Control*) { Dimenzionisanje(); }
+void TfrmKalkulator::txtDebljinaKrajnjePloceChange(Control*) { Dimenzionisanje(); }
+void TfrmKalkulator::txtBrojKrajnjihPlocaChange(Control*) { Dimenzionisanje(); }
+void TfrmKalkulator::txtDebljinaPloceChange(Control*) { Dimenzionisanje(); }
+
+void TfrmKalkulator::txtDebljinaDihtungaChange(Control*)
+{
+    txtRazmakPloce.write(txtDebljinaDihtunga.text());
+    Dimenzionisanje();
+}
+
+void TfrmKalkulator::txtUkupnoChange(Control*)
+{
+    txtGDebljina.write(txtUkupno.text());
+    txtGDebljina1.write(txtUkupno.text());
+    txtGDebljina2.write(txtUkupno.text());
+    txtGDebljina3.write(txtUkupno.text());
+}
+
+void TfrmKalkulator::txtSeparationCellFlatChange(Control*) { txtSeparationCellFlat1.write(txtSeparationCellFlat.text()); }
+void TfrmKalkulator::txtSeparationCellRoundChange(Control*)
+{
+    txtSeparationCellRound1.write(txtSeparationCellRound.text());
+}
+
+} // namespace quenlor

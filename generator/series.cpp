@@ -1,0 +1,56 @@
+// Series cell electrical settings: volts, plates and stacks give the water cells, the volts per water
+// cell and the gasket count, then rerun the dispatcher and the dimensioning.
+
+#include "kalkulator.h"
+
+namespace quenlor {
+
+void TfrmKalkulator::rxNaponChange(Control*)
+{
+    zeroRule(seriesZeros, [&] {
+        writeSeriesWaterCells();
+        const Extended volts = parse(rxNapon);
+        const Extended waterCells = integer(txtCelija);
+        txtNapon.write(general(div(volts, waterCells)));
+        runDispatcher();
+    });
+    zeroRule(tubeOutputZeros, [&] { runDispatcher(); });
+}
+
+void TfrmKalkulator::rxBrojPlocaChange(Control*)
+{
+    zeroRule(seriesZeros, [&] {
+        txtBrojDihtunga.write(general(add(parse(rxBrojPloca), 1)));
+        writeSeriesWaterCells();
+        Dimenzionisanje();
+        try {
+            const Extended volts = parse(rxNapon);
+            const Extended waterCells = integer(txtCelija);
+            txtNapon.write(fixed2(div(volts, waterCells)));
+        } catch (const DivByZeroError&) {
+            // One plate makes no water cell: back to the smallest cell, two plates and three gaskets.
+            rxBrojPloca.write("2");
+            txtBrojDihtunga.write("3");
+        }
+        runDispatcher();
+    });
+}
+
+void TfrmKalkulator::txtStakChange(Control*)
+{
+    zeroRule(seriesZeros, [&] {
+        writeSeriesWaterCells();
+        const Extended volts = parse(rxNapon);
+        const Extended waterCells = integer(txtCelija);
+        txtNapon.write(fixed2(div(volts, waterCells)));
+        runDispatcher();
+        Dimenzionisanje();
+    });
+}
+
+void TfrmKalkulator::txtCelijaChange(Control*)
+{
+    txtSeparationGaskets.write(txtCelija.text());
+}
+
+} // namespace quenlor

@@ -1,0 +1,68 @@
+#pragma once
+// What the window description holds: every named control with its defaults, and which handler each
+// control's events run. The windowed build, the script mode and the tests all build from these tables.
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "controls.h"
+
+namespace quenlor {
+
+struct SpinRange {
+    int minValue;
+    int maxValue;
+};
+
+// A text box or spin box of the field catalogue, with its default text.
+struct FieldSpec {
+    std::string_view name;
+    std::string_view container;
+    std::string_view defaultText;
+    bool readOnly;
+    bool visible;
+    std::optional<SpinRange> spin = std::nullopt; // set for the spin boxes
+};
+
+enum class Shown { Yes, No };
+
+// Every other named control: the window, containers, labels, pictures, the memo, the button.
+struct ControlSpec {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view parent;
+    std::string_view caption;
+    Shown shown = Shown::Yes;
+};
+
+enum class Event { OnCreate, OnShow, OnChange, OnKeyPress, OnClick, OnDblClick };
+
+struct Binding {
+    std::string_view control;
+    Event event;
+    std::string_view handler;
+};
+
+inline constexpr std::string_view kWindowName = "frmKalkulator";
+
+// The text boxes and spin boxes, in catalogue order (the order `dump` prints).
+const std::vector<FieldSpec>& fieldCatalogue();
+// The other controls, parents before their children.
+const std::vector<ControlSpec>& controlTree();
+// Every event binding of the window.
+const std::vector<Binding>& bindingTable();
+
+// The unit switch's item texts and the hints as the window description holds them.
+const std::vector<std::string_view>& unitSwitchItems();
+struct HintSpec {
+    std::string_view control;
+    std::string_view hint;
+};
+const std::vector<HintSpec>& descriptionHints();
+
+class Form;
+// Loads the window description into an empty form: every control at its default, no handler bound.
+void loadDescription(Form& form);
+
+} // namespace quenlor

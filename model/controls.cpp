@@ -1,0 +1,233 @@
+#include "controls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "errors.h"
+#include "form.h"
+#include "utf8.h"
+
+namespace quenlor {
+
+Control::Control(Form& form, std::string name, ControlKind kind, std::string parent)
+    : form_(form), name_(std::move(name)), kind_(kind), parent_(std::move(parent))
+{
+}
+
+bool Control::onScreen() const
+{
+    if (!form_.showing())
+        return false;
+    for (const Control* control = this; control != nullptr; control = form_.find(control->parent_)) {
+        if (!control->visible_)
+            return false;
+    }
+    return true;
+}
+
+void Control::userClick()
+{
+    if (onScreen() && onClick)
+        form_.guard([&] { onClick(this); });
+}
+
+void Control::userDblClick()
+{
+    if (onScreen() && onDblClick)
+        form_.guard([&] { onDblClick(this); });
+}
+
+// ---- TextBox
+
+TextBox::TextBox(Form& form, std::string name, std::string parent, std::string text, bool readOnly, ControlKind kind)
+    : Control(form, std::move(name), kind, std::move(parent)), text_(std::move(text)), readOnly_(readOnly)
+{
+    caretToEnd();
+}
+
+void TextBox::write(const std::string& text)
+{
+    if (text == text_)
+        return;
+    storeAndNotify(text);
+}
+
+void TextBox::userEdit(const std::string& text)
+{
+    if (!onScreen() || readOnly_)
+        return;
+    write(text);
+    caretToEnd();
+}
+
+void TextBox::storeAndNotify(const std::string& text)
+{
+    text_ = text;
+    caretToEnd();
+    notifyChange();
+}
+
+void TextBox::notifyChange()
+{
+    if (form().loading() || !onChange)
+        return;
+    // A notification of a box on screen is contained; off screen an error passes to the writer.
+    if (onScreen())
+        form().guard([&] { onChange(this); });
+    else
+        onChange(this);
+}
+
+void TextBox::caretToEnd()
+{
+    selStart_ = utf8Length(text());
+    selLength_ = 0;
+}
+
+void TextBox::setSelection(int start, int length)
+{
+    const int size = utf8Length(text());
+    selStart_ = std::clamp(start, 0, size);
+    selLength_ = std::clamp(length, 0, size - selStart_);
+}
+
+void TextBox::userKey(std::string key)
+{
+    if (!onScreen())
+        return;
+    if (onKeyPress)
+        form().guard([&] { onKeyPress(this, key); });
+    if (key.empty())
+        return;
+    key = ownKeyFilter(std::move(key));
+    if (key.empty() || readOnly_)
+        return;
+
+    std::vector<std::string> characters = utf8Characters(text());
+    auto at = characters.begin() + selStart_;
+    int caret = selStart_;
+    if (key == "\b") {
+        if (selLength_ > 0) {
+            characters.erase(at, at + selLength_);
+        } else if (selStart_ > 0) {
+            characters.erase(at - 1);
+            --caret;
+        }
+    } else if (static_cast<unsigned char>(key[0]) < 32) {
+        return; // tab, enter and other control keys move the focus or do nothing; they insert no text
+    } else {
+        characters.erase(at, at + selLength_);
+        characters.insert(characters.begin() + selStart_, key);
+        ++caret;
+    }
+    std::string changed;
+    for (const auto& character : characters)
+        changed += character;
+    // The user's change runs the change rule; the caret then follows the key, unless a handler
+    // rewrote the box, which leaves the caret at the end of the new text.
+    write(changed);
+    if (text() == changed)
+        setSelection(caret, 0);
+}
+
+// ---- SpinBox
+
+SpinBox::SpinBox(Form& form, std::string name, std::string parent, int value, int minValue, int maxValue)
+    : TextBox(form, std::move(name), std::move(parent), FormatInt(value), false, ControlKind::SpinBox),
+      value_(value), minValue_(minValue), maxValue_(maxValue)
+{
+}
+
+std::string SpinBox::text() const
+{
+    // Until the box is on screen its text reads as its value.
+    return onScreen() ? text_ : FormatInt(static_cast<std::int32_t>(value_));
+}
+
+void SpinBox::write(const std::string& text)
+{
+    if (!onScreen())
+        return;
+    TextBox::write(text);
+}
+
+void SpinBox::storeAndNotify(const std::string& text)
+{
+    text_ = text;
+    caretToEnd();
+    setValue(valueOf(text));
+}
+
+void SpinBox::setValue(double value)
+{
+    if (value == value_)
+        return;
+    value_ = value;
+    notifyChange();
+}
+
+double SpinBox::valueOf(const std::string& text) const
+{
+    Extended number = 0;
+    try {
+        number = ParseFloat(text, form().separators());
+    } catch (const CalcError&) {
+        return value_; // an empty text or a lone "-" keeps the value
+    }
+    const Extended clamped = std::clamp<Extended>(number, minValue_, maxValue_);
+    return static_cast<double>(std::nearbyint(clamped));
+}
+
+void SpinBox::userStep(int step)
+{
+    if (!onScreen())
+        return;
+    const double stepped = std::clamp<double>(value_ + step, minValue_, maxValue_);
+    text_ = FormatInt(static_cast<std::int32_t>(stepped));
+    caretToEnd();
+    setValue(stepped);
+}
+
+std::string SpinBox::ownKeyFilter(std::string key) const
+{
+    if (key == "," || key == ".")
+        key = form().separators().decimal;
+    const bool digit = key.size() == 1 && key[0] >= '0' && key[0] <= '9';
+    if (digit || key == "\b" || key == "\t" || key == "+" || key == "-")
+        return key;
+    return {}; // every other key, and the decimal separator too: these boxes show no decimals
+}
+
+// ---- RadioGroup
+
+RadioGroup::RadioGroup(Form& form, std::string name, std::string parent, std::vector<std::string> items)
+    : Control(form, std::move(name), ControlKind::RadioGroup, std::move(parent)), items_(std::move(items))
+{
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (index == itemIndex_)
+        return;
+    if (index < -1 || index >= static_cast<int>(items_.size()))
+        throw IndexError(index);
+    itemIndex_ = index;
+    if (form().showing() && onClick)
+        onClick(this);
+}
+
+void RadioGroup::userSelect(int index)
+{
+    if (!onScreen() || index == itemIndex_ || index < 0 || index >= static_cast<int>(items_.size()))
+        return;
+    itemIndex_ = index;
+    if (onClick)
+        form().guard([&] { onClick(this); });
+}
+
+void RadioGroup::setItem(int index, std::string text)
+{
+    items_.at(static_cast<std::size_t>(index)) = std::move(text);
+}
+
+} // namespace quenlor

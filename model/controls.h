@@ -1,0 +1,147 @@
+#pragma once
+// The named controls of the calculator window and the rules by which their events run handlers.
+// A control belongs to a Form, which knows whether the window is loading or showing.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quenlor {
+
+class Form;
+
+enum class ControlKind { Window, TextBox, SpinBox, RadioGroup, Label, GroupBox, Panel, Page, PageControl, Button, Image, Memo };
+
+class Control;
+// A change, click or double-click handler; the sender is the control, or null for a direct call.
+using Handler = std::function<void(Control* sender)>;
+// A key-press handler; it may replace the key, and an empty key means the key is swallowed.
+using KeyHandler = std::function<void(Control* sender, std::string& key)>;
+
+class Control {
+public:
+    Control(Form& form, std::string name, ControlKind kind, std::string parent);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    ControlKind kind() const { return kind_; }
+    const std::string& parentName() const { return parent_; }
+    Form& form() const { return form_; }
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption) { caption_ = std::move(caption); }
+    const std::string& hint() const { return hint_; }
+    void setHint(std::string hint) { hint_ = std::move(hint); }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible) { visible_ = visible; }
+    // On screen: the window is showing and the control is not hidden.
+    bool onScreen() const;
+
+    Handler onClick;
+    Handler onDblClick;
+
+    // A user's click or double-click; a hidden control cannot be clicked.
+    void userClick();
+    void userDblClick();
+
+private:
+    Form& form_;
+    std::string name_;
+    ControlKind kind_;
+    std::string parent_;
+    std::string caption_;
+    std::string hint_;
+    bool visible_ = true;
+};
+
+// A text box: its text, the caret, and the change rule.
+class TextBox : public Control {
+public:
+    TextBox(Form& form, std::string name, std::string parent, std::string text, bool readOnly,
+            ControlKind kind = ControlKind::TextBox);
+
+    virtual std::string text() const { return text_; }
+    // A program write: a changed text runs OnChange once, before the write returns.
+    virtual void write(const std::string& text);
+    // The user replaces the whole text at once; the caret then stands at the end.
+    void userEdit(const std::string& text);
+    // The user presses one key (a UTF-8 character, "\b" for backspace) at the caret.
+    void userKey(std::string key);
+
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+    // Caret and selection in characters; the caret stands at the end after every program write.
+    int selStart() const { return selStart_; }
+    int selLength() const { return selLength_; }
+    void setSelection(int start, int length);
+
+    Handler onChange;
+    KeyHandler onKeyPress;
+
+protected:
+    // Stores the text and runs OnChange as the kind of box requires.
+    virtual void storeAndNotify(const std::string& text);
+    // The box's own handling of a key after OnKeyPress; empty means swallowed.
+    virtual std::string ownKeyFilter(std::string key) const { return key; }
+    void notifyChange();
+    void caretToEnd();
+
+    std::string text_;
+
+private:
+    bool readOnly_;
+    int selStart_ = 0;
+    int selLength_ = 0;
+};
+
+// A spin box: a text with a whole-number value attached, clamped to its range; OnChange runs only
+// when the value changes.
+class SpinBox : public TextBox {
+public:
+    SpinBox(Form& form, std::string name, std::string parent, int value, int minValue, int maxValue);
+
+    std::string text() const override;
+    void write(const std::string& text) override;
+    double value() const { return value_; }
+    int minValue() const { return minValue_; }
+    int maxValue() const { return maxValue_; }
+    // The user clicks the up (+1) or down (-1) arrow.
+    void userStep(int step);
+
+protected:
+    void storeAndNotify(const std::string& text) override;
+    std::string ownKeyFilter(std::string key) const override;
+
+private:
+    double valueOf(const std::string& text) const;
+    void setValue(double value);
+
+    double value_;
+    int minValue_;
+    int maxValue_;
+};
+
+// The unit switch: two items and the selected index (-1 for none).
+class RadioGroup : public Control {
+public:
+    RadioGroup(Form& form, std::string name, std::string parent, std::vector<std::string> items);
+
+    int itemIndex() const { return itemIndex_; }
+    // A program change of the index; once the window is showing it runs OnClick, unguarded.
+    void setItemIndex(int index);
+    // A user's click on an item; a click on the selected item runs nothing.
+    void userSelect(int index);
+
+    const std::vector<std::string>& items() const { return items_; }
+    void setItem(int index, std::string text);
+
+private:
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+};
+
+} // namespace quenlor

@@ -1,0 +1,25 @@
+#pragma once
+// Exact decimal expansion of a finite extended value, for the formatters: every binary fraction has a
+// finite decimal expansion, so the digits here are exact and rounding is left to the caller.
+
+#include <string>
+
+#include "numbers.h"
+
+namespace quenlor {
+
+// |value| == digits x 10^exponent, digits without leading zeros ("0" for zero).
+struct ExactDecimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+ExactDecimal exactDecimal(Extended value);
+
+// The decimal digits of a non-negative whole number.
+std::string integerDigits(Extended wholeNumber);
+
+// The first `count` decimals of a value in [0, 1), truncated.
+std::string fractionDigits(Extended fraction, int count);
+
+} // namespace quenlor

@@ -1,0 +1,77 @@
+#include "form.h"
+
+#include <stdexcept>
+
+#include "errors.h"
+
+namespace quenlor {
+
+Form::Form(Host& host, Separators separators) : host_(host), separators_(std::move(separators)) {}
+
+Control* Form::find(std::string_view name) const
+{
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+Control& Form::control(std::string_view name) const
+{
+    if (Control* found = find(name))
+        return *found;
+    throw std::logic_error("no control named " + std::string(name));
+}
+
+template <class T>
+static T& typed(Control& control)
+{
+    if (auto* typedControl = dynamic_cast<T*>(&control))
+        return *typedControl;
+    throw std::logic_error(control.name() + " is not of the expected kind");
+}
+
+TextBox& Form::textBox(std::string_view name) const { return typed<TextBox>(control(name)); }
+SpinBox& Form::spinBox(std::string_view name) const { return typed<SpinBox>(control(name)); }
+RadioGroup& Form::radioGroup(std::string_view name) const { return typed<RadioGroup>(control(name)); }
+
+void Form::create()
+{
+    loading_ = false;
+    if (onCreate)
+        guard([&] { onCreate(nullptr); });
+}
+
+void Form::show()
+{
+    showing_ = true;
+    if (onShow)
+        guard([&] { onShow(nullptr); });
+}
+
+void Form::close()
+{
+    closed_ = true;
+    showing_ = false;
+    host_.closeWindow();
+}
+
+void Form::guard(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& error) {
+        report(error);
+    }
+}
+
+void Form::report(const std::exception& error)
+{
+    std::string message = error.what();
+    if (message.empty() || message.back() != '.')
+        message += '.';
+    const std::string text =
+        message + "\r\r" + "Press OK to ignore and risk data corruption." + "\r" + "Press Cancel to kill the program.";
+    if (!host_.reportError(text))
+        throw ProgramKilled{};
+}
+
+} // namespace quenlor

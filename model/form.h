@@ -1,0 +1,75 @@
+#pragma once
+// The calculator window as a data model: its named controls, its life from loading to closing, and the
+// guard that sends errors no handler caught to the report of uncaught errors.
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "controls.h"
+#include "host.h"
+#include "numbers.h"
+
+namespace quenlor {
+
+class Form {
+public:
+    Form(Host& host, Separators separators);
+
+    template <class T, class... Args>
+    T& add(Args&&... args)
+    {
+        auto control = std::make_unique<T>(*this, std::forward<Args>(args)...);
+        T& added = *control;
+        byName_.emplace(added.name(), &added);
+        controls_.push_back(std::move(control));
+        return added;
+    }
+
+    // Lookup by name; null when there is no such control.
+    Control* find(std::string_view name) const;
+    // Lookup of a control the program knows exists; std::logic_error when it does not.
+    Control& control(std::string_view name) const;
+    TextBox& textBox(std::string_view name) const;
+    SpinBox& spinBox(std::string_view name) const;
+    RadioGroup& radioGroup(std::string_view name) const;
+
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+
+    Host& host() const { return host_; }
+    const Separators& separators() const { return separators_; }
+
+    // Loading: the description sets the controls' defaults; no change handler runs.
+    bool loading() const { return loading_; }
+    // Ends loading and runs the creation handler.
+    void create();
+    // Puts the window on the screen and runs the show handler; an error it does not catch is reported.
+    void show();
+    bool showing() const { return showing_; }
+    // Closes the window, which ends the program.
+    void close();
+    bool closed() const { return closed_; }
+
+    Handler onCreate;
+    Handler onShow;
+
+    // Runs an event or a change notification of an on-screen control: an error that leaves the action
+    // is reported and stops here. Cancel in the report ends the program (ProgramKilled).
+    void guard(const std::function<void()>& action);
+    void report(const std::exception& error);
+
+private:
+    Host& host_;
+    Separators separators_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::unordered_map<std::string_view, Control*> byName_;
+    bool loading_ = true;
+    bool showing_ = false;
+    bool closed_ = false;
+};
+
+} // namespace quenlor

@@ -1,0 +1,23 @@
+#pragma once
+// The world outside the model: what a handler can ask of the person in front of the window.
+// The window, the script mode and the unit tests each give their own implementation.
+
+#include <string>
+
+namespace quenlor {
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // A modal message box with one OK button; returns when the user has closed it.
+    virtual void showMessage(const std::string& text) = 0;
+
+    // The report of uncaught errors with OK and Cancel; true when the user chose OK.
+    virtual bool reportError(const std::string& text) = 0;
+
+    // The main window has been closed: the program is to end with exit code 0.
+    virtual void closeWindow() = 0;
+};
+
+} // namespace quenlor

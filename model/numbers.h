@@ -1,0 +1,50 @@
+#pragma once
+// Numbers as the calculator reads and writes them: field texts in, extended-precision working values,
+// field texts out. Locale-free: the separators are passed in explicitly.
+
+#include <cfloat>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quenlor {
+
+// The working type: x87 80-bit extended, 64-bit significand, round to nearest, ties to even.
+using Extended = long double;
+static_assert(LDBL_MANT_DIG == 64, "the calculator needs the 80-bit extended type");
+
+// The user's decimal and digit-grouping symbols, each one character (UTF-8), read once at start-up.
+struct Separators {
+    std::string decimal = ".";
+    std::string thousand = ",";
+};
+
+// Text to working value; ConvertError for anything that is not a plain decimal number,
+// OverflowError for an exponent too large for the type.
+Extended ParseFloat(std::string_view text, const Separators& separators);
+
+// Text to 32-bit count, decimal or with a base prefix ($, x, 0x, %, &); ConvertError otherwise.
+std::int32_t ParseInt(std::string_view text);
+
+// "%8.2f" (decimals 2) and "%8.3f" (decimals 3): ties away from zero, padded with blanks to 8 characters.
+std::string FormatFixed(Extended value, int decimals, const Separators& separators);
+
+// 15 significant digits, trailing zeros dropped, exponent form outside 0.00001 .. 10^15.
+std::string FormatGeneral(Extended value, const Separators& separators);
+
+// A count as plain decimal digits.
+std::string FormatInt(std::int32_t value);
+
+// Checked arithmetic: an infinite or undefined result raises the matching error instead.
+Extended add(Extended a, Extended b);
+Extended sub(Extended a, Extended b);
+Extended mul(Extended a, Extended b);
+Extended div(Extended a, Extended b);
+
+// A working value rounded to the 64-bit double that unit variables keep; OverflowError beyond its range.
+double stored(Extended value);
+
+// A count minus one, wrapping around like 32-bit two's complement arithmetic.
+std::int32_t minusOne(std::int32_t count);
+
+} // namespace quenlor

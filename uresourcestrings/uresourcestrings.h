@@ -1,0 +1,35 @@
+#pragma once
+// The interface texts: every text of the window that a translation may replace, with its key, its
+// default English text and the control that shows it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quenlor::uresourcestrings {
+
+// Which property of its control a text fills.
+enum class Target { Caption, Hint };
+
+struct InterfaceText {
+    std::string key;         // unit name, a full stop and the text's name, lower case
+    std::string defaultText; // its blanks belong to it
+    std::string control;     // the control that shows it
+    Target target;
+    std::string current;     // the default, or a translation applied at start-up
+};
+
+// The 84 texts of the program in their declared order; number n is element n - 1.
+class TextTable {
+public:
+    TextTable();
+    const std::vector<InterfaceText>& texts() const { return texts_; }
+    std::vector<InterfaceText>& texts() { return texts_; }
+    // Text number n (1 to 84).
+    const InterfaceText& number(int n) const { return texts_.at(static_cast<std::size_t>(n - 1)); }
+
+private:
+    std::vector<InterfaceText> texts_;
+};
+
+} // namespace quenlor::uresourcestrings
