@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "automation/quoting.h"
+
+namespace quenlor::automation {
+namespace {
+
+TEST(Quoting, EscapesQuotesBackslashesAndControlCharacters)
+{
+    EXPECT_EQ(quote("12"), "\"12\"");
+    EXPECT_EQ(quote("   5.00"), "\"   5.00\"");
+    EXPECT_EQ(quote("a\"b\\c"), "\"a\\\"b\\\\c\"");
+    EXPECT_EQ(quote("x\r\ry\n\t\b"), "\"x\\r\\ry\\n\\t\\b\"");
+    EXPECT_EQ(quote(std::string("\x01\x1f", 2)), "\"\\u0001\\u001f\"");
+    EXPECT_EQ(quote("\xd1\x99"), "\"\xd1\x99\""); // non-ASCII letters stay as they are
+}
+
+TEST(Quoting, ReadsJsonEscapes)
+{
+    struct Case {
+        const char* line;
+        const char* text;
+    } cases[] = {
+        {"\"12\"", "12"},
+        {"\"a\\\"b\"", "a\"b"},
+        {"\"\\\\\"", "\\"},
+        {"\"\\b\\n\\r\\t\"", "\b\n\r\t"},
+        {"\"\\u0041\\u00e9\"", "A\xc3\xa9"},
+        {"\"\\ud83d\\ude00\"", "\xf0\x9f\x98\x80"},
+        {"\"\"", ""},
+    };
+    for (const Case& c : cases) {
+        std::size_t at = 0;
+        const auto text = unquote(c.line, at);
+        ASSERT_TRUE(text.has_value()) << c.line;
+        EXPECT_EQ(*text, c.text);
+        EXPECT_EQ(at, std::string(c.line).size());
+    }
+}
+
+TEST(Quoting, RefusesWhatIsNotProperlyQuoted)
+{
+    for (const char* line : {"12", "\"12", "\"\\x\"", "\"\\u12\"", "\"\\ud83d\"", "\"\\ude00\"", "\"\\"}) {
+        std::size_t at = 0;
+        EXPECT_FALSE(unquote(line, at).has_value()) << line;
+    }
+}
+
+} // namespace
+} // namespace quenlor::automation

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/startup.h"
+#include "support/recording_host.h"
+
+namespace quenlor {
+namespace {
+
+// The calculator after start-up, driven as a user would.
+class CalculatorTest : public ::testing::Test {
+protected:
+    CalculatorTest() { application.start(); }
+
+    std::string text(const char* field) { return application.form().textBox(field).text(); }
+    void edit(const char* field, const std::string& value) { application.form().textBox(field).userEdit(value); }
+
+    testing::RecordingHost host;
+    Application application{host, Separators{}};
+};
+
+TEST_F(CalculatorTest, StartsWithoutMessagesOrReports)
+{
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.reports.empty());
+    EXPECT_EQ(application.form().radioGroup("radSistem").itemIndex(), 1);
+}
+
+TEST_F(CalculatorTest, PlateSizesAreKeptAsDoubles)
+{
+    // 4.123 x 4.567: the surface shows 18.83, and the maximum amps follow the shown surface.
+    edit("txtDuzina", "4.123");
+    edit("txtSirina", "4.567");
+    EXPECT_EQ(text("txtPovrsina"), "   18.83");
+    EXPECT_EQ(text("txtOptimalniA"), "   10.17");
+    // A width of 0.1 is kept as the double 0.1, so the surface is double(0.1) x 4.123.
+    edit("txtSirina", "0.1");
+    EXPECT_EQ(text("txtPovrsina"), "    0.41");
+}
+
+TEST_F(CalculatorTest, TheMaximumAmpsOfTheTubeFollowTheStoredSurface)
+{
+    EXPECT_EQ(text("txtPovrsinaU"), "   31.42");
+    EXPECT_EQ(text("txtOptimalniU"), "   16.96"); // 31.416 x 0.54, not 31.42 x 0.54
+    application.form().radioGroup("radSistem").userSelect(0);
+    EXPECT_EQ(text("txtOptimalniU"), "    2.63");
+    EXPECT_EQ(text("txtPovrsinaU"), "   31.42");
+}
+
+TEST_F(CalculatorTest, ADivisionByZeroInAUserEditIsReportedOnce)
+{
+    edit("rxBrojPloca1", "7");
+    edit("txtStak1", "0"); // the value clamps to 1, as it was: nothing runs
+    EXPECT_TRUE(host.reports.empty());
+    edit("txtStak1", "2");
+    edit("txtStak1", "0"); // value 2 -> 1: the handler divides the volts by the text "0"
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(host.reports[0].substr(0, 18), "Division by zero.\r");
+}
+
+} // namespace
+} // namespace quenlor

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/catalogue.h"
+#include "model/errors.h"
+#include "model/form.h"
+#include "support/recording_host.h"
+
+namespace quenlor {
+namespace {
+
+// A small window: a panel with a text box, a spin box, a hidden box and the unit switch.
+class FormTest : public ::testing::Test {
+protected:
+    FormTest()
+    {
+        form.add<Control>("frmKalkulator", ControlKind::Window, "");
+        form.add<Control>("panel", ControlKind::Panel, "frmKalkulator");
+        form.add<TextBox>("box", "panel", "12", false);
+        form.add<TextBox>("output", "panel", "", true);
+        form.add<TextBox>("hidden", "panel", "8", false).setVisible(false);
+        form.add<SpinBox>("plates", "panel", 2, 2, 1000);
+        form.add<RadioGroup>("units", "frmKalkulator", std::vector<std::string>{"cm", "inch"});
+        for (const char* name : {"box", "output", "hidden", "plates"})
+            form.textBox(name).onChange = [this, name](Control* sender) { calls.push_back({name, sender}); };
+        form.radioGroup("units").onClick = [this](Control* sender) { calls.push_back({"units", sender}); };
+    }
+
+    void showWindow()
+    {
+        form.create();
+        form.show();
+    }
+
+    struct Call {
+        std::string handler;
+        Control* sender;
+    };
+    testing::RecordingHost host;
+    Form form{host, Separators{}};
+    std::vector<Call> calls;
+};
+
+TEST_F(FormTest, AWriteRunsTheChangeHandlerOnlyWhenTheTextChanges)
+{
+    showWindow();
+    TextBox& box = form.textBox("box");
+    box.write("12");
+    EXPECT_TRUE(calls.empty());
+    box.write("13");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].sender, &box);
+    box.write("13");
+    EXPECT_EQ(calls.size(), 1u);
+    // Read-only only stops the user: the program writes it and its handler runs.
+    form.textBox("output").write("0");
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(FormTest, NothingRunsWhileTheDescriptionLoads)
+{
+    form.textBox("box").write("5");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(form.textBox("box").text(), "5");
+}
+
+TEST_F(FormTest, ASpinBoxRunsItsHandlerOnlyWhenItsValueChanges)
+{
+    showWindow();
+    SpinBox& plates = form.spinBox("plates");
+    struct Step {
+        const char* text;
+        double value;
+        std::size_t calls;
+    } steps[] = {
+        {"7", 7, 1},      // a new value
+        {"07", 7, 1},     // a new text, the same value
+        {"", 7, 1},       // not a number: the old value stays
+        {"-", 7, 1},
+        {"0", 2, 2},      // below the minimum: clamped, and 2 differs from 7
+        {"1", 2, 2},      // clamped to 2 again: nothing runs
+        {"1500", 1000, 3}, // above the maximum
+        {"5.6", 6, 4},
+    };
+    for (const Step& step : steps) {
+        plates.write(step.text);
+        EXPECT_EQ(plates.text(), step.text) << "the text stays as written";
+        EXPECT_EQ(plates.value(), step.value) << step.text;
+        EXPECT_EQ(calls.size(), step.calls) << step.text;
+    }
+}
+
+TEST_F(FormTest, ASpinBoxOffScreenReadsAsItsValueAndIgnoresWrites)
+{
+    SpinBox& plates = form.spinBox("plates");
+    form.create();
+    plates.write("7");
+    EXPECT_EQ(plates.text(), "2");
+    EXPECT_EQ(plates.value(), 2);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(FormTest, SpinArrowsStepTheValueWithinItsRange)
+{
+    showWindow();
+    SpinBox& plates = form.spinBox("plates");
+    plates.userStep(-1);
+    EXPECT_EQ(plates.text(), "2");
+    EXPECT_TRUE(calls.empty());
+    plates.userStep(+1);
+    EXPECT_EQ(plates.text(), "3");
+    EXPECT_EQ(calls.size(), 1u);
+    plates.userEdit("1500");
+    plates.userStep(+1);
+    EXPECT_EQ(plates.text(), "1000"); // the arrow writes the clamped value
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(FormTest, TheUnitSwitchClicksOnlyOnceShowing)
+{
+    RadioGroup& units = form.radioGroup("units");
+    form.create();
+    units.setItemIndex(0);
+    EXPECT_TRUE(calls.empty());
+    form.show();
+    units.setItemIndex(0);
+    EXPECT_TRUE(calls.empty());
+    units.setItemIndex(1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].sender, &units);
+    units.userSelect(1);
+    EXPECT_EQ(calls.size(), 1u);
+    units.userSelect(0);
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_THROW(units.setItemIndex(2), IndexError);
+    EXPECT_EQ(units.itemIndex(), 0);
+}
+
+TEST_F(FormTest, AnErrorInAnOnScreenNotificationIsReportedAndTheWriterGoesOn)
+{
+    showWindow();
+    form.textBox("box").onChange = [](Control*) { throw DivByZeroError(); };
+    bool wentOn = false;
+    form.guard([&] {
+        form.textBox("box").write("1");
+        wentOn = true;
+    });
+    EXPECT_TRUE(wentOn);
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(host.reports[0],
+              "Division by zero.\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.");
+}
+
+TEST_F(FormTest, AnErrorOffScreenPassesToTheWriter)
+{
+    showWindow();
+    form.textBox("hidden").onChange = [](Control*) { throw ConvertError("\"x\" is an invalid float"); };
+    bool wentOn = false;
+    form.guard([&] {
+        form.textBox("hidden").write("x");
+        wentOn = true;
+    });
+    EXPECT_FALSE(wentOn);
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(host.reports[0].substr(0, 26), "\"x\" is an invalid float.\r\r");
+}
+
+TEST_F(FormTest, CancelInTheReportEndsTheProgram)
+{
+    showWindow();
+    host.answerOk = false;
+    form.textBox("box").onChange = [](Control*) { throw OverflowError(); };
+    EXPECT_THROW(form.textBox("box").userEdit("1"), ProgramKilled);
+}
+
+TEST_F(FormTest, TypingInsertsAtTheCaretAndBackspaceDeletes)
+{
+    showWindow();
+    TextBox& box = form.textBox("box");
+    box.userKey("3");
+    EXPECT_EQ(box.text(), "123");
+    box.setSelection(1, 0);
+    box.userKey("5");
+    EXPECT_EQ(box.text(), "1523");
+    EXPECT_EQ(box.selStart(), 2);
+    box.userKey("\b");
+    box.userKey("\b");
+    EXPECT_EQ(box.text(), "23");
+    box.userKey("\b"); // nothing before the caret
+    EXPECT_EQ(box.text(), "23");
+    box.setSelection(0, 2);
+    box.userKey("9"); // replaces the selection
+    EXPECT_EQ(box.text(), "9");
+    box.userKey("\t"); // moves the focus, types nothing
+    EXPECT_EQ(box.text(), "9");
+    EXPECT_EQ(calls.size(), 5u); // one user edit per change of the text
+
+    form.textBox("output").userKey("1");
+    EXPECT_EQ(form.textBox("output").text(), "");
+}
+
+TEST_F(FormTest, ASpinBoxFiltersItsOwnKeys)
+{
+    showWindow();
+    SpinBox& plates = form.spinBox("plates");
+    plates.userEdit("");
+    for (const char* key : {"1", "a", ",", ".", " ", "2"})
+        plates.userKey(key);
+    EXPECT_EQ(plates.text(), "12");
+    plates.setSelection(0, 0);
+    plates.userKey("-");
+    EXPECT_EQ(plates.text(), "-12");
+    EXPECT_EQ(plates.value(), 2);
+}
+
+TEST_F(FormTest, HiddenControlsCannotBeUsed)
+{
+    showWindow();
+    form.textBox("hidden").userEdit("9");
+    form.textBox("hidden").userKey("9");
+    EXPECT_EQ(form.textBox("hidden").text(), "8");
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST(Catalogue, EveryBindingNamesAControlOfTheDescription)
+{
+    testing::RecordingHost host;
+    Form form(host, Separators{});
+    loadDescription(form);
+    EXPECT_EQ(bindingTable().size(), 77u);
+    for (const Binding& binding : bindingTable())
+        EXPECT_NE(form.find(binding.control), nullptr) << binding.control;
+    std::size_t keyFilters = 0;
+    for (const Binding& binding : bindingTable())
+        keyFilters += binding.event == Event::OnKeyPress;
+    EXPECT_EQ(keyFilters, 30u);
+}
+
+} // namespace
+} // namespace quenlor
