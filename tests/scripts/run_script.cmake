@@ -8,7 +8,7 @@ get_filename_component(name ${SCRIPT} NAME_WE)
 
 set(args)
 set(expected_exit 0)
-file(STRINGS ${SCRIPT} header REGEX "^# (args|exit):")
+file(STRINGS ${SCRIPT} header ENCODING UTF-8 REGEX "^# (args|exit):")
 foreach(line IN LISTS header)
   if(line MATCHES "^# args: (.*)$")
     separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")

@@ -1,0 +1,5 @@
+# The first screen after start-up with "." as decimal separator: every field, inches selected.
+index radSistem
+items radSistem
+get frmKalkulator
+dump
