@@ -22,9 +22,7 @@ void TfrmKalkulator::txtSirinaChange(Control*) { plateSizeChange(); }
 void TfrmKalkulator::txtDuzinaKChange(Control*)
 {
     zeroRule(gasketDiameterZeros, [&] {
-        GasketRadius = stored(mul(parse(txtDuzinaK), 0.5L));
-        txtPovrsinaKruga.write(general(mul(mul(GasketRadius, GasketRadius), kGasketCircle)));
-        writeTotalActiveArea(txtPovrsinaK, txtPovrsinaKruga, txtCelija);
+        writeGasketSurfaces(txtDuzinaK, txtPovrsinaKruga, txtPovrsinaK, txtCelija);
         writeEndPlateSizes(txtDuzina, txtSirina, txtDuzinaK);
         runDispatcher();
     });

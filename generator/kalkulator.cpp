@@ -157,6 +157,14 @@ void TfrmKalkulator::writeTotalActiveArea(TextBox& total, const TextBox& circle,
     total.write(general(mul(area, waterCells)));
 }
 
+void TfrmKalkulator::writeGasketSurfaces(const TextBox& diameter, TextBox& circle, TextBox& total,
+                                         const TextBox& cells)
+{
+    GasketRadius = stored(mul(parse(diameter), 0.5L));
+    circle.write(general(mul(mul(GasketRadius, GasketRadius), kGasketCircle)));
+    writeTotalActiveArea(total, circle, cells);
+}
+
 void TfrmKalkulator::writeEndPlateSizes(const TextBox& length, const TextBox& width, const TextBox& diameter)
 {
     Extended margin = 0;

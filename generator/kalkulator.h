@@ -153,9 +153,34 @@ private:
     // The inch routine writes the rectangle watts in the general format, the metric one with two decimals.
     enum class WattsFormat { Fixed, General };
     void seriesOutputs(Extended density, WattsFormat rectangleWatts);
+    // The outputs of one series plate shape that follow from its operating amps.
+    struct SeriesPlate {
+        TextBox& amps;
+        TextBox& totalAmps;
+        TextBox& lpm;
+        TextBox& h2;
+        TextBox& o2;
+        TextBox& watts;
+    };
+    void seriesPlateOutputs(const SeriesPlate& plate, WattsFormat wattsFormat);
     void tubeOutputs(Extended density);
+    // The results of one unipolar gasket panel that follow from its operating amps.
+    struct UnipolarPanel {
+        TextBox& amps;
+        TextBox& maximumArea; // the area the panel's maximum amps per path are taken from
+        TextBox& ampsPerPath;
+        TextBox& maximumAmpsPerPath;
+        TextBox& totalAmps;
+        TextBox& hhoPerPath;
+        TextBox& lpm;
+        TextBox& h2;
+        TextBox& o2;
+        TextBox& watts;
+    };
+    void unipolarPanelOutputs(const UnipolarPanel& panel, Extended density);
     void rectangleGasketPath(Extended density);
     void circleGasketPath(Extended density);
+    void writeGasketSurfaces(const TextBox& diameter, TextBox& circle, TextBox& total, const TextBox& cells);
     Extended gas(const TextBox& amps, Extended factor, const TextBox& cells, const TextBox& stacks) const;
     Extended tubeGas(Extended factor) const;
     void plateSizeChange();
@@ -278,6 +303,15 @@ private:
     TextBox& txtSeparationCellFlat = box("txtSeparationCellFlat");
     TextBox& txtSeparationCellRound = box("txtSeparationCellRound");
     TextBox& txtSeparationGaskets = box("txtSeparationGaskets");
+
+    const SeriesPlate rectanglePlate{txtRadniA, txtTotalAmps, txtLPMP, txtH2, txtO2, txtVati};
+    const SeriesPlate roundPlate{txtRadniAK, txtTotalAmpsK, txtLPMPK, txtH2K, txtO2K, txtVatiK};
+    const UnipolarPanel rectanglePanel{txtRadniA1,    txtPovrsina1, txtOptimalniA1, txtMaximumAmpsPerPath,
+                                       txtTotalAmps1, txtHHOPerPath, txtLPMP1,      txtH4,
+                                       txtO4,         txtVati2};
+    const UnipolarPanel circlePanel{txtRadniAK1,    txtPovrsinaK1,  txtOptimalniAK1, txtMaximumAmpsPerPathCircle,
+                                    txtTotalAmpsK1, txtHHOPerPath1, txtLPMPK1,       txtH2K1,
+                                    txtO2K1,        txtVatiK1};
 
     // "0" lists, in the order their fields are written.
     const ZeroList seriesZeros{&txtPovrsina, &txtOptimalniA, &txtTotalAmps, &txtLPMP,       &txtVati,

@@ -22,58 +22,43 @@ void TfrmKalkulator::rectangleGasketPath(Extended density)
     const double width = stored(parse(txtSirina1));
     const double length = stored(parse(txtDuzina1));
     txtPovrsina1.write(fixed2(mul(width, length)));
-    {
-        const Extended amps = parse(txtRadniA1);
-        const Extended waterCells = parse(txtCelija1);
-        txtOptimalniA1.write(fixed2(div(amps, waterCells)));
-    }
-    // The maximum follows the two-decimal area the user sees.
-    txtMaximumAmpsPerPath.write(fixed2(mul(parse(txtPovrsina1), density)));
-    txtTotalAmps1.write(txtRadniA1.text());
-    {
-        // The gas of one path, from the two-decimal amps per path.
-        const Extended ampsPerPath = parse(txtOptimalniA1);
-        const Extended columns = parse(txtStak1);
-        txtHHOPerPath.write(fixed3(mul(mul(mul(ampsPerPath, kHhoFactor), kLitresPerCubicFoot), columns)));
-    }
-    txtLPMP1.write(fixed3(gas(txtOptimalniA1, kHhoFactor, txtCelija1, txtStak1)));
-    txtH4.write(fixed3(gas(txtOptimalniA1, kH2Factor, txtCelija1, txtStak1)));
-    txtO4.write(fixed3(gas(txtOptimalniA1, kO2Factor, txtCelija1, txtStak1)));
-    {
-        const Extended volts = parse(rxNapon1);
-        const Extended amps = parse(txtTotalAmps1);
-        txtVati2.write(fixed2(mul(volts, amps)));
-    }
+    unipolarPanelOutputs(rectanglePanel, density);
 }
 
 void TfrmKalkulator::circleGasketPath(Extended density)
 {
+    // The inch page keeps the circle area its diameter handler wrote; centimetres recompute it here.
     if (radSistem.itemIndex() == kMetric) {
         const double radius = stored(div(parse(txtDuzinaK1), 2.0L));
         const double area = stored(mul(mul(radius, radius), kGasketCircle));
         txtPovrsinaKruga1.write(fixed2(area));
     }
+    unipolarPanelOutputs(circlePanel, density);
+}
+
+void TfrmKalkulator::unipolarPanelOutputs(const UnipolarPanel& panel, Extended density)
+{
     {
-        const Extended amps = parse(txtRadniAK1);
+        // The operating amps are shared by the water cells of a column.
+        const Extended amps = parse(panel.amps);
         const Extended waterCells = parse(txtCelija1);
-        txtOptimalniAK1.write(fixed2(div(amps, waterCells)));
+        panel.ampsPerPath.write(fixed2(div(amps, waterCells)));
     }
-    // The circle's maximum comes from the total active area of all water cells.
-    txtMaximumAmpsPerPathCircle.write(fixed2(mul(parse(txtPovrsinaK1), density)));
-    txtTotalAmpsK1.write(txtRadniAK1.text());
+    // The maximum follows the two-decimal area the user sees.
+    panel.maximumAmpsPerPath.write(fixed2(mul(parse(panel.maximumArea), density)));
+    panel.totalAmps.write(panel.amps.text());
     {
-        const Extended ampsPerPath = parse(txtOptimalniAK1);
+        // The gas of one path, from the two-decimal amps per path.
+        const Extended ampsPerPath = parse(panel.ampsPerPath);
         const Extended columns = parse(txtStak1);
-        txtHHOPerPath1.write(fixed3(mul(mul(mul(ampsPerPath, kHhoFactor), kLitresPerCubicFoot), columns)));
+        panel.hhoPerPath.write(fixed3(mul(mul(mul(ampsPerPath, kHhoFactor), kLitresPerCubicFoot), columns)));
     }
-    txtLPMPK1.write(fixed3(gas(txtOptimalniAK1, kHhoFactor, txtCelija1, txtStak1)));
-    txtH2K1.write(fixed3(gas(txtOptimalniAK1, kH2Factor, txtCelija1, txtStak1)));
-    txtO2K1.write(fixed3(gas(txtOptimalniAK1, kO2Factor, txtCelija1, txtStak1)));
-    {
-        const Extended volts = parse(rxNapon1);
-        const Extended amps = parse(txtTotalAmpsK1);
-        txtVatiK1.write(fixed2(mul(volts, amps)));
-    }
+    panel.lpm.write(fixed3(gas(panel.ampsPerPath, kHhoFactor, txtCelija1, txtStak1)));
+    panel.h2.write(fixed3(gas(panel.ampsPerPath, kH2Factor, txtCelija1, txtStak1)));
+    panel.o2.write(fixed3(gas(panel.ampsPerPath, kO2Factor, txtCelija1, txtStak1)));
+    const Extended volts = parse(rxNapon1);
+    const Extended amps = parse(panel.totalAmps);
+    panel.watts.write(fixed2(mul(volts, amps)));
 }
 
 void TfrmKalkulator::rxBrojPloca1Change(Control*)
@@ -132,9 +117,7 @@ void TfrmKalkulator::txtSirina1Change(Control*) { unipolarPlateSizeChange(); }
 void TfrmKalkulator::txtDuzinaK1Change(Control*)
 {
     zeroRule(unipolarDiameterZeros, [&] {
-        GasketRadius = stored(mul(parse(txtDuzinaK1), 0.5L));
-        txtPovrsinaKruga1.write(general(mul(mul(GasketRadius, GasketRadius), kGasketCircle)));
-        writeTotalActiveArea(txtPovrsinaK1, txtPovrsinaKruga1, txtCelija1);
+        writeGasketSurfaces(txtDuzinaK1, txtPovrsinaKruga1, txtPovrsinaK1, txtCelija1);
         writeEndPlateSizes(txtDuzina1, txtSirina1, txtDuzinaK1);
         Unipolar();
     });

@@ -18,7 +18,7 @@ bool Control::onScreen() const
 {
     if (!form_.showing())
         return false;
-    for (const Control* control = this; control != nullptr; control = form_.find(control->parent_)) {
+    for (const Control* control = this; control != nullptr; control = control->parentControl_) {
         if (!control->visible_)
             return false;
     }

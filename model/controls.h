@@ -28,6 +28,9 @@ public:
     const std::string& name() const { return name_; }
     ControlKind kind() const { return kind_; }
     const std::string& parentName() const { return parent_; }
+    // The container, resolved once when the form adds the control; null for the window.
+    Control* parent() const { return parentControl_; }
+    void attachTo(Control* parent) { parentControl_ = parent; }
     Form& form() const { return form_; }
 
     const std::string& caption() const { return caption_; }
@@ -52,6 +55,7 @@ private:
     std::string name_;
     ControlKind kind_;
     std::string parent_;
+    Control* parentControl_ = nullptr;
     std::string caption_;
     std::string hint_;
     bool visible_ = true;

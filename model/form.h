@@ -25,6 +25,7 @@ public:
     {
         auto control = std::make_unique<T>(*this, std::forward<Args>(args)...);
         T& added = *control;
+        added.attachTo(find(added.parentName()));
         byName_.emplace(added.name(), &added);
         controls_.push_back(std::move(control));
         return added;
