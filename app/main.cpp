@@ -1,5 +1,6 @@
 // quenlor: the HHO cell calculator. With --script it runs a session from a script without a window.
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -42,7 +43,7 @@ std::optional<Options> readOptions(int argc, char** argv)
         else if (argument == "--thousand-separator")
             target = &options.thousandSeparator;
         else if (argument == "--lang" || argument == "-l" || argument == "--LANG")
-            target = nullptr; // the language takes its value with it; the window's texts are English for now
+            target = nullptr; // read again by the catalogue search, which takes the last one
         else
             continue; // other arguments belong to the platform
         const std::optional<std::string> given = value();
@@ -62,7 +63,18 @@ std::optional<Options> readOptions(int argc, char** argv)
     return options;
 }
 
-int runScript(const Options& options, quenlor::Separators separators)
+quenlor::StartupContext startupContext(int argc, char** argv)
+{
+    quenlor::StartupContext context;
+    context.arguments.assign(argv + 1, argv + argc);
+    std::error_code error;
+    context.executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error && argc > 0)
+        context.executable = std::filesystem::absolute(argv[0], error);
+    return context;
+}
+
+int runScript(const Options& options, quenlor::Separators separators, const quenlor::StartupContext& context)
 {
     std::ifstream file;
     if (*options.script != "-") {
@@ -76,7 +88,7 @@ int runScript(const Options& options, quenlor::Separators separators)
 
     quenlor::automation::ScriptHost host(std::cout);
     try {
-        quenlor::Application application(host, std::move(separators));
+        quenlor::Application application(host, std::move(separators), context);
         application.start();
         quenlor::automation::ScriptRunner runner(application.form(), host, std::cout);
         const int code = runner.run(script, std::cerr);
@@ -102,7 +114,7 @@ int main(int argc, char** argv)
         separators.thousand = *options->thousandSeparator;
 
     if (options->script)
-        return runScript(*options, std::move(separators));
+        return runScript(*options, std::move(separators), startupContext(argc, argv));
 
     std::cerr << "quenlor: this build has no window yet. Run a session from a script instead:\n"
               << "  quenlor --script FILE    (or --script - to read the script from standard input)\n"

@@ -1,13 +1,63 @@
 #include "startup.h"
 
 #include "../model/catalogue.h"
+#include "catalogue_search.h"
 
 namespace quenlor {
 
-Application::Application(Host& host, Separators separators) : form_(host, std::move(separators))
+void applyCatalogue(uresourcestrings::TextTable& texts, const Catalogue& catalogue, TextScope scope)
 {
-    loadDescription(form_);
+    for (uresourcestrings::InterfaceText& text : texts.texts()) {
+        if (scope == TextScope::Platform && text.key.rfind(uresourcestrings::kPlatformUnit, 0) != 0)
+            continue;
+        if (auto translation = catalogue.translate(text.key, text.defaultText))
+            text.current = std::move(*translation);
+        else if (!text.defaultText.empty())
+            text.current = text.defaultText;
+    }
+}
+
+Application::Application(Host& host, Separators separators, const StartupContext& context)
+    : form_(host, std::move(separators))
+{
+    translate(context);
+    FormTextTranslator translateFormText;
+    if (formTexts_) {
+        translateFormText = [this](const std::string& identifier, const std::string& text) {
+            return formTexts_->translate(identifier, text).value_or(text);
+        };
+    }
+    loadDescription(form_, translateFormText);
     window_ = std::make_unique<TfrmKalkulator>(form_, texts_);
+}
+
+void Application::translate(const StartupContext& context)
+{
+    const LanguageIds system = systemLanguage(context.environment);
+    // The platform's general search beside the executable; any error there counts as no catalogue.
+    try {
+        const std::string language = searchLanguage(context.arguments, context.environment, system);
+        if (!context.executable.empty()) {
+            if (const auto file = findExecutableCatalogue(context.executable, language)) {
+                formTexts_ = readCatalogue(*file);
+                if (formTexts_)
+                    applyCatalogue(texts_, *formTexts_, TextScope::All);
+                if (const auto platform = readCatalogue(platformCatalogueBeside(*file)))
+                    applyCatalogue(texts_, *platform, TextScope::Platform);
+            }
+        }
+    } catch (const std::exception&) {
+        formTexts_.reset();
+    }
+    // The program's own catalogues for the system's language: the last one applied decides every text.
+    for (const std::filesystem::path& file : programCatalogues(system)) {
+        try {
+            if (const auto catalogue = readCatalogue(file))
+                applyCatalogue(texts_, *catalogue, TextScope::All);
+        } catch (const std::exception&) {
+            // The texts replaced so far keep their new values and start-up goes on.
+        }
+    }
 }
 
 void Application::start()

@@ -1,26 +1,51 @@
 #pragma once
-// The program's life from launch to the shown window: the interface texts, the window created from
-// its description with every handler bound, its creation handler, and its first showing.
+// The program's life from launch to the shown window: the translation catalogues, the window created
+// from its description with every handler bound, its creation handler, and its first showing.
 
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "../generator/kalkulator.h"
 #include "../model/form.h"
 #include "../uresourcestrings/uresourcestrings.h"
+#include "catalogue_file.h"
+#include "language.h"
 
 namespace quenlor {
 
+// What start-up reads from outside: the command line, the environment and where the executable is.
+struct StartupContext {
+    std::vector<std::string> arguments;
+    Environment environment = processEnvironment();
+    std::filesystem::path executable;
+};
+
+// Which texts a catalogue may change.
+enum class TextScope { All, Platform };
+
+// Applies a catalogue to the texts in scope: each takes its translation, or its default again when the
+// catalogue has none (a text whose default is empty keeps what it has).
+void applyCatalogue(uresourcestrings::TextTable& texts, const Catalogue& catalogue, TextScope scope);
+
 class Application {
 public:
-    Application(Host& host, Separators separators);
+    // Applies the catalogues and creates the window from its description, handlers bound.
+    Application(Host& host, Separators separators, const StartupContext& context = {});
 
-    // Creates the window (creation handler included) and shows it (show handler included).
+    // Runs the window's creation handler and shows it (show handler included).
     void start();
 
     Form& form() { return form_; }
+    const uresourcestrings::TextTable& texts() const { return texts_; }
 
 private:
+    void translate(const StartupContext& context);
+
     uresourcestrings::TextTable texts_;
+    std::optional<Catalogue> formTexts_; // the catalogue the general search found, if any
     Form form_;
     std::unique_ptr<TfrmKalkulator> window_;
 };

@@ -379,8 +379,30 @@ const std::vector<HintSpec>& descriptionHints()
     return hints;
 }
 
-void loadDescription(Form& form)
+namespace {
+
+std::string upper(std::string_view text)
 {
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return result;
+}
+
+} // namespace
+
+void loadDescription(Form& form, const FormTextTranslator& translate)
+{
+    // The window's class name heads every identifier; the window's own properties have no control part.
+    const auto translated = [&](std::string_view control, const char* property, std::string_view text) {
+        std::string value(text);
+        if (!translate)
+            return value;
+        const std::string owner = control == kWindowName ? "" : upper(control) + ".";
+        return translate("TFRMKALKULATOR." + owner + property, value);
+    };
     for (const ControlSpec& spec : controlTree()) {
         Control* control = nullptr;
         if (spec.kind == ControlKind::RadioGroup) {
@@ -390,7 +412,7 @@ void loadDescription(Form& form)
         } else {
             control = &form.add<Control>(std::string(spec.name), spec.kind, std::string(spec.parent));
         }
-        control->setCaption(std::string(spec.caption));
+        control->setCaption(translated(spec.name, "CAPTION", spec.caption));
         control->setVisible(spec.shown == Shown::Yes);
     }
     for (const FieldSpec& field : fieldCatalogue()) {
@@ -401,12 +423,12 @@ void loadDescription(Form& form)
                                      field.spin->maxValue);
         } else {
             box = &form.add<TextBox>(std::string(field.name), std::string(field.container),
-                                     std::string(field.defaultText), field.readOnly);
+                                     translated(field.name, "TEXT", field.defaultText), field.readOnly);
         }
         box->setVisible(field.visible);
     }
     for (const HintSpec& hint : descriptionHints())
-        form.control(hint.control).setHint(std::string(hint.hint));
+        form.control(hint.control).setHint(translated(hint.control, "HINT", hint.hint));
 }
 
 } // namespace quenlor

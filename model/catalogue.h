@@ -2,7 +2,9 @@
 // What the window description holds: every named control with its defaults, and which handler each
 // control's events run. The windowed build, the script mode and the tests all build from these tables.
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -62,7 +64,11 @@ struct HintSpec {
 const std::vector<HintSpec>& descriptionHints();
 
 class Form;
+// Called for every translatable text while the description loads (captions, hints and the texts of text
+// boxes), with its identifier, as TFRMKALKULATOR.LBLPLATELENGTH.CAPTION; returns the text to use.
+using FormTextTranslator = std::function<std::string(const std::string& identifier, const std::string& text)>;
+
 // Loads the window description into an empty form: every control at its default, no handler bound.
-void loadDescription(Form& form);
+void loadDescription(Form& form, const FormTextTranslator& translate = nullptr);
 
 } // namespace quenlor

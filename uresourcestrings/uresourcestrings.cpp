@@ -1,5 +1,7 @@
 #include "uresourcestrings.h"
 
+#include <stdexcept>
+
 namespace quenlor::uresourcestrings {
 
 TextTable::TextTable()
@@ -95,11 +97,23 @@ TextTable::TextTable()
     {"uresourcestrings.rslblinvalidkey", "Invalid key: ", "lblInvalidKey", Target::Caption}, // 82
     {"uresourcestrings.rslblselectunits", "Please select the measuring units!", "lblSelectUnits", Target::Caption}, // 83
     {"uresourcestrings.rslbltotalampstube", "Total Amps", "lblTotalAmpsTube", Target::Caption}, // 84
+        // The buttons of message boxes and of the report of uncaught errors.
+        {kOkButton, "OK", "", Target::Caption},
+        {kCancelButton, "Cancel", "", Target::Caption},
     };
     for (const Row& row : kRows) {
         texts_.push_back({std::string(row.key), std::string(row.defaultText), std::string(row.control), row.target,
                           std::string(row.defaultText)});
     }
+}
+
+const std::string& TextTable::current(std::string_view key) const
+{
+    for (const InterfaceText& text : texts_) {
+        if (text.key == key)
+            return text.current;
+    }
+    throw std::out_of_range("no interface text " + std::string(key));
 }
 
 } // namespace quenlor::uresourcestrings

@@ -1,26 +1,56 @@
 # Runs one script through the program and compares what it prints with the expected files beside it:
-# NAME.out for standard output, NAME.err (if present) for standard error. Header lines of the script
-# may give "# args: ..." (extra command-line arguments) and "# exit: N" (the expected exit code, else 0).
-# The locale is fixed to C, so no test depends on the machine's own.
+# NAME.out for standard output, NAME.err (if present) for standard error.
+#
+# Header lines of the script may give:
+#   # args: ...        extra command-line arguments
+#   # exit: N          the expected exit code (else 0)
+#   # env: A=B ...     environment variables (the locale is C unless a script says otherwise)
+#   # data: DIR        a folder of tests/data, copied to a fresh working directory (else an empty one)
+#   # program-in: DIR  run a copy of the program from this folder of the working directory
+# So no test depends on the machine's own locale, language or files.
 
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
 
 set(args)
+set(env LC_ALL=C LANG=C)
 set(expected_exit 0)
-file(STRINGS ${SCRIPT} header ENCODING UTF-8 REGEX "^# (args|exit):")
+set(data "")
+set(program_in "")
+file(STRINGS ${SCRIPT} header ENCODING UTF-8 REGEX "^# (args|exit|env|data|program-in):")
 foreach(line IN LISTS header)
   if(line MATCHES "^# args: (.*)$")
     separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
     list(APPEND args ${extra})
+  elseif(line MATCHES "^# env: (.*)$")
+    separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
+    list(APPEND env ${extra})
   elseif(line MATCHES "^# exit: ([0-9]+)$")
     set(expected_exit ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# data: (.*)$")
+    set(data ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# program-in: (.*)$")
+    set(program_in ${CMAKE_MATCH_1})
   endif()
 endforeach()
 
+set(work ${WORK_ROOT}/${name})
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
+if(data)
+  file(COPY ${dir}/../data/${data}/ DESTINATION ${work})
+endif()
+set(program ${PROGRAM})
+if(program_in)
+  file(MAKE_DIRECTORY ${work}/${program_in})
+  file(COPY ${PROGRAM} DESTINATION ${work}/${program_in})
+  get_filename_component(program_name ${PROGRAM} NAME)
+  set(program ${work}/${program_in}/${program_name})
+endif()
+
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANG=C ${PROGRAM} ${args} --script ${SCRIPT}
-  WORKING_DIRECTORY ${dir}
+  COMMAND ${CMAKE_COMMAND} -E env --unset=LC_MESSAGES --unset=LANGUAGE ${env} ${program} ${args} --script ${SCRIPT}
+  WORKING_DIRECTORY ${work}
   OUTPUT_VARIABLE actual_out ERROR_VARIABLE actual_err RESULT_VARIABLE actual_exit
   TIMEOUT 60)
 

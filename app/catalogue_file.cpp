@@ -1,0 +1,194 @@
+#include "catalogue_file.h"
+
+#include <gettext-po.h>
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <unistd.h>
+#include <utility>
+
+namespace quenlor {
+namespace {
+
+bool equalIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+// The reader reports problems through these handlers; any error makes the whole catalogue unusable.
+// A fatal error must not return into the reader, so it jumps back to readCatalogue.
+int readErrors = 0;
+std::jmp_buf fatalReadError;
+
+void onReadError(int severity, po_message_t, const char*, size_t, size_t, int, const char*)
+{
+    if (severity >= PO_SEVERITY_ERROR)
+        ++readErrors;
+    if (severity == PO_SEVERITY_FATAL_ERROR)
+        std::longjmp(fatalReadError, 1);
+}
+
+void onReadError2(int severity, po_message_t, const char*, size_t, size_t, int, const char*, po_message_t,
+                  const char*, size_t, size_t, int, const char*)
+{
+    onReadError(severity, nullptr, nullptr, 0, 0, 0, nullptr);
+}
+
+const po_xerror_handler kReadErrorHandler{onReadError, onReadError2};
+
+// Reads a PO file into memory; none on any error. Plain C inside, so the jump skips no destructor.
+po_file_t readPoFile(const char* file)
+{
+    readErrors = 0;
+    if (setjmp(fatalReadError) != 0)
+        return nullptr;
+    po_file_t po = po_file_read(file, &kReadErrorHandler);
+    if (po != nullptr && readErrors > 0) {
+        po_file_free(po);
+        return nullptr;
+    }
+    return po;
+}
+
+class Converter {
+public:
+    // None when iconv cannot convert from `charset`.
+    static std::optional<Converter> from(const std::string& charset)
+    {
+        iconv_t handle = iconv_open("UTF-8", charset.c_str());
+        if (handle == reinterpret_cast<iconv_t>(-1))
+            return std::nullopt;
+        return Converter(handle);
+    }
+    Converter(Converter&& other) noexcept : handle_(std::exchange(other.handle_, reinterpret_cast<iconv_t>(-1))) {}
+    Converter(const Converter&) = delete;
+    ~Converter()
+    {
+        if (handle_ != reinterpret_cast<iconv_t>(-1))
+            iconv_close(handle_);
+    }
+
+    std::optional<std::string> operator()(std::string_view text) const
+    {
+        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+        std::string out(text.size() * 4 + 16, '\0');
+        char* in = const_cast<char*>(text.data());
+        std::size_t inLeft = text.size();
+        char* outPtr = out.data();
+        std::size_t outLeft = out.size();
+        if (iconv(handle_, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
+            return std::nullopt;
+        out.resize(out.size() - outLeft);
+        return out;
+    }
+
+private:
+    explicit Converter(iconv_t handle) : handle_(handle) {}
+    iconv_t handle_;
+};
+
+std::string charsetOf(po_file_t po)
+{
+    // Without a header, or with the template's placeholder, the file is taken to be UTF-8.
+    const char* header = po_file_domain_header(po, nullptr);
+    if (header == nullptr)
+        return "UTF-8";
+    std::unique_ptr<char, decltype(&std::free)> field(po_header_field(header, "Content-Type"), &std::free);
+    if (!field)
+        return "UTF-8";
+    const std::string contentType = field.get();
+    const std::size_t at = contentType.find("charset=");
+    if (at == std::string::npos)
+        return "UTF-8";
+    std::string charset = contentType.substr(at + 8);
+    charset = charset.substr(0, charset.find_first_of(" ;\t\r\n"));
+    return charset.empty() || charset == "CHARSET" ? "UTF-8" : charset;
+}
+
+} // namespace
+
+std::optional<std::string> Catalogue::translate(std::string_view identifier, std::string_view source) const
+{
+    for (const Entry& entry : entries_) {
+        if (equalIgnoringCase(entry.identifier, identifier))
+            return entry.translation;
+    }
+    for (const Entry& entry : entries_) {
+        if (entry.source == source)
+            return entry.translation;
+    }
+    return std::nullopt;
+}
+
+std::optional<Catalogue> readCatalogue(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    // A leading UTF-8 byte-order mark is not a syntax error, but the reader takes it for one: it reads
+    // a copy without it.
+    std::filesystem::path readable = file;
+    std::filesystem::path copy;
+    if (content.rfind("\xEF\xBB\xBF", 0) == 0) {
+        std::string name = (std::filesystem::temp_directory_path(error) / "quenlor-catalogue-XXXXXX").string();
+        const int descriptor = mkstemp(name.data());
+        if (descriptor < 0)
+            return std::nullopt;
+        const std::string_view rest = std::string_view(content).substr(3);
+        const bool written = write(descriptor, rest.data(), rest.size()) == static_cast<ssize_t>(rest.size());
+        close(descriptor);
+        copy = readable = name;
+        if (!written) {
+            std::filesystem::remove(copy, error);
+            return std::nullopt;
+        }
+    }
+    po_file_t po = readPoFile(readable.c_str());
+    if (!copy.empty())
+        std::filesystem::remove(copy, error);
+    if (po == nullptr)
+        return std::nullopt;
+    std::unique_ptr<std::remove_pointer_t<po_file_t>, decltype(&po_file_free)> owner(po, &po_file_free);
+
+    const std::optional<Converter> convert = Converter::from(charsetOf(po));
+    if (!convert)
+        return std::nullopt;
+    std::vector<Catalogue::Entry> entries;
+    for (const char* const* domain = po_file_domains(po); *domain != nullptr; ++domain) {
+        po_message_iterator_t iterator = po_message_iterator(po, *domain);
+        std::unique_ptr<std::remove_pointer_t<po_message_iterator_t>, decltype(&po_message_iterator_free)>
+            iteratorOwner(iterator, &po_message_iterator_free);
+        while (po_message_t message = po_next_message(iterator)) {
+            const po_filepos_t reference = po_message_filepos(message, 0);
+            if (po_message_is_obsolete(message) || reference == nullptr || *po_message_msgstr(message) == '\0')
+                continue; // the header and entries without a reference translate nothing
+            std::string identifier = po_filepos_file(reference);
+            if (const std::size_t line = po_filepos_start_line(reference); line != static_cast<std::size_t>(-1))
+                identifier += ":" + std::to_string(line);
+            std::replace(identifier.begin(), identifier.end(), ':', '.');
+            auto source = (*convert)(po_message_msgid(message));
+            auto translation = (*convert)(po_message_msgstr(message));
+            if (!source || !translation)
+                return std::nullopt; // a text the file's character set does not have: the file is unreadable
+            entries.push_back({std::move(identifier), std::move(*source), std::move(*translation)});
+        }
+    }
+    return Catalogue(std::move(entries));
+}
+
+} // namespace quenlor

@@ -1,0 +1,36 @@
+#pragma once
+// Translation catalogues in the gettext PO format, read whole or not at all.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quenlor {
+
+class Catalogue {
+public:
+    struct Entry {
+        std::string identifier;  // the reference line with ":" read as "."
+        std::string source;      // msgid
+        std::string translation; // msgstr, in UTF-8
+    };
+
+    explicit Catalogue(std::vector<Entry> entries) : entries_(std::move(entries)) {}
+
+    // The translation of the entry whose identifier matches (ignoring case), else of the first entry
+    // whose source text is exactly `source`; none when neither exists.
+    std::optional<std::string> translate(std::string_view identifier, std::string_view source) const;
+
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+// Reads a catalogue: only entries with a reference line and a non-empty translation are kept. None when
+// the file cannot be read, reports a syntax error, or names a character set it cannot be converted from.
+std::optional<Catalogue> readCatalogue(const std::filesystem::path& file);
+
+} // namespace quenlor

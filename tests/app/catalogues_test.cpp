@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "app/catalogue_file.h"
+#include "app/catalogue_search.h"
+#include "app/language.h"
+#include "app/startup.h"
+
+namespace quenlor {
+namespace {
+
+namespace fs = std::filesystem;
+
+Environment environment(std::map<std::string, std::string> variables)
+{
+    return [variables](const char* name) -> std::optional<std::string> {
+        if (const auto it = variables.find(name); it != variables.end())
+            return it->second;
+        return std::nullopt;
+    };
+}
+
+// A fresh folder for the files of one test.
+class Folder {
+public:
+    Folder()
+        : path_(fs::temp_directory_path() /
+                ("quenlor-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+    {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~Folder() { fs::remove_all(path_); }
+
+    fs::path write(const fs::path& name, const std::string& content) const
+    {
+        const fs::path file = path_ / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << content;
+        return file;
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+const std::string kHeader = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+
+TEST(SystemLanguage, ComesFromTheLocaleVariables)
+{
+    struct Case {
+        std::map<std::string, std::string> variables;
+        const char* full;
+        const char* fallback;
+    } cases[] = {
+        {{{"LC_ALL", "de_DE.UTF-8@euro"}}, "de_DE", "de"},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "sr_RS@latin"}, {"LANG", "en_US"}}, "sr_RS", "sr"},
+        {{{"LANG", "fr_CA.ISO-8859-1"}}, "fr_CA", "fr"},
+        {{{"LANG", "pt"}}, "", "pt"},
+        {{{"LC_ALL", "C"}, {"LANG", "de_DE"}}, "", ""},
+        {{{"LANG", "POSIX"}}, "", ""},
+        {{{"LANG", "C.UTF-8"}}, "", ""},
+        {{{"LANG", "de/../x_Y"}}, "", ""},
+        {{}, "", ""},
+    };
+    for (const Case& c : cases) {
+        const LanguageIds ids = systemLanguage(environment(c.variables));
+        EXPECT_EQ(ids.full, c.full);
+        EXPECT_EQ(ids.fallback, c.fallback);
+    }
+}
+
+TEST(LanguageIds, OnlySafeOnesNameFiles)
+{
+    for (const char* id : {"de", "de_DE", "de_DE.UTF-8", "sr_RS@latin", "zh-Hant", ""})
+        EXPECT_TRUE(isSafeLanguageId(id)) << id;
+    for (const char* id : {"../de", "de/..", "..", "de/DE", "de\\DE", "de DE", "de\nDE", "/etc/passwd", "a..b"})
+        EXPECT_FALSE(isSafeLanguageId(id)) << id;
+}
+
+TEST(SearchLanguage, TakesTheLastOptionThenLangThenTheSystem)
+{
+    const LanguageIds system{"sr_RS", "sr"};
+    EXPECT_EQ(searchLanguage({"--lang", "de", "-l", "fr", "--LANG", "it"}, environment({{"LANG", "en"}}), system), "it");
+    EXPECT_EQ(searchLanguage({"--script", "-"}, environment({{"LANG", "en_GB.UTF-8"}}), system), "en_GB.UTF-8");
+    EXPECT_EQ(searchLanguage({}, environment({}), system), "sr_RS");
+    EXPECT_EQ(searchLanguage({"--lang", "../../etc"}, environment({{"LANG", "de"}}), system), "");
+    EXPECT_EQ(searchLanguage({"--lang"}, environment({{"LANG", "de"}}), system), "de"); // no value follows
+}
+
+TEST(ExecutableCatalogue, IsFoundForTheFullLanguageFirstThenItsFirstTwoCharacters)
+{
+    Folder folder;
+    const fs::path program = folder.path() / "bin" / "quenlor";
+    EXPECT_FALSE(findExecutableCatalogue(program, "de_DE").has_value());
+    const fs::path plain = folder.write("bin/quenlor.po", kHeader);
+    EXPECT_EQ(findExecutableCatalogue(program, "de_DE"), plain); // last of all
+    const fs::path messages = folder.write("bin/locale/de/LC_MESSAGES/quenlor.po", kHeader);
+    EXPECT_EQ(findExecutableCatalogue(program, "de_DE"), messages);
+    const fs::path shortName = folder.write("bin/quenlor.de.po", kHeader);
+    EXPECT_EQ(findExecutableCatalogue(program, "de_DE"), shortName);
+    const fs::path fullFolder = folder.write("bin/languages/de_DE/quenlor.po", kHeader);
+    EXPECT_EQ(findExecutableCatalogue(program, "de_DE"), fullFolder);
+    const fs::path fullName = folder.write("bin/quenlor.de_DE.po", kHeader);
+    EXPECT_EQ(findExecutableCatalogue(program, "de_DE"), fullName);
+    EXPECT_EQ(platformCatalogueBeside(fullName), folder.path() / "bin" / "lclstrconsts.de_DE.po");
+}
+
+TEST(ReadCatalogue, KeepsReferencedEntriesWithATranslation)
+{
+    Folder folder;
+    const fs::path file = folder.write("c.po", kHeader +
+                                                   "#: uresourcestrings.rsformtitle\nmsgid \"Quenlor\"\nmsgstr \"Q\"\n\n"
+                                                   "#: unit:12 other:3\nmsgid \"A\"\nmsgstr \"B\"\n\n"
+                                                   "#: uresourcestrings.rslblwat\nmsgid \"Watts\"\nmsgstr \"\"\n\n"
+                                                   "msgid \"Tube\"\nmsgstr \"Rohr\"\n\n"
+                                                   "#, fuzzy\n#: x.y\nmsgid \"F\"\nmsgstr \"G\"\n\n"
+                                                   "#~ msgid \"old\"\n#~ msgstr \"older\"\n");
+    const auto catalogue = readCatalogue(file);
+    ASSERT_TRUE(catalogue.has_value());
+    ASSERT_EQ(catalogue->entries().size(), 3u);
+    EXPECT_EQ(catalogue->entries()[1].identifier, "unit.12");
+    EXPECT_EQ(catalogue->translate("URESOURCESTRINGS.RSFORMTITLE", "other"), "Q");
+    EXPECT_EQ(catalogue->translate("nothing", "A"), "B");
+    EXPECT_EQ(catalogue->translate("uresourcestrings.rslblwat", "Watts"), std::nullopt);
+    EXPECT_EQ(catalogue->translate("nothing", "Tube"), std::nullopt);
+}
+
+TEST(ReadCatalogue, IgnoresWhatItCannotReadWhole)
+{
+    Folder folder;
+    const std::string entry = "#: a.b\nmsgid \"x\"\nmsgstr \"y\"\n";
+    EXPECT_FALSE(readCatalogue(folder.path() / "missing.po").has_value());
+    EXPECT_FALSE(readCatalogue(folder.path()).has_value()); // a folder
+    EXPECT_FALSE(readCatalogue(folder.write("syntax.po", kHeader + entry + "msgid \"open\nmsgstr \"z\"\n")).has_value());
+    EXPECT_FALSE(readCatalogue(folder.write("charset.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; "
+                                                          "charset=NO-SUCH-SET\\n\"\n\n" + entry))
+                     .has_value());
+    EXPECT_FALSE(readCatalogue(folder.write("binary.po", std::string("\x00\x01\xff\xfe garbage \x7f", 14))).has_value());
+    EXPECT_TRUE(readCatalogue(folder.write("bom.po", "\xEF\xBB\xBF" + kHeader + entry)).has_value());
+    const auto latin = readCatalogue(folder.write(
+        "latin.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-2\\n\"\n\n"
+                    "#: a.b\nmsgid \"x\"\nmsgstr \"\xa9irina\"\n"));
+    ASSERT_TRUE(latin.has_value());
+    EXPECT_EQ(latin->translate("a.b", ""), "\xc5\xa0irina");
+}
+
+TEST(ApplyCatalogue, ReplacesRatherThanAdds)
+{
+    uresourcestrings::TextTable texts;
+    applyCatalogue(texts, Catalogue({{"uresourcestrings.rsformtitle", "Quenlor", "Eins"},
+                                     {"uresourcestrings.rskmdzatvori", "Close", "Zu"},
+                                     {"lclstrconsts.rsmbok", "OK", "Gut"}}),
+                   TextScope::All);
+    EXPECT_EQ(texts.number(1).current, "Eins");
+    EXPECT_EQ(texts.current(uresourcestrings::kOkButton), "Gut");
+    // A second catalogue decides alone: what it lacks goes back to its default.
+    applyCatalogue(texts, Catalogue({{"uresourcestrings.rskmdzatvori", "Close", "Schliessen"}}), TextScope::All);
+    EXPECT_EQ(texts.number(1).current, "Quenlor");
+    EXPECT_EQ(texts.number(2).current, "Schliessen");
+    EXPECT_EQ(texts.current(uresourcestrings::kOkButton), "OK");
+    // The platform's catalogue touches only the platform's texts.
+    applyCatalogue(texts, Catalogue({{"lclstrconsts.rsmbcancel", "Cancel", "Abbrechen"}}), TextScope::Platform);
+    EXPECT_EQ(texts.number(2).current, "Schliessen");
+    EXPECT_EQ(texts.current(uresourcestrings::kCancelButton), "Abbrechen");
+    // A text whose default is empty keeps what it has.
+    applyCatalogue(texts, Catalogue({{"uresourcestrings.rslabel22", "", "Tiefe"}}), TextScope::All);
+    applyCatalogue(texts, Catalogue({}), TextScope::All);
+    EXPECT_EQ(texts.number(51).current, "Tiefe");
+}
+
+} // namespace
+} // namespace quenlor
