@@ -12,6 +12,9 @@
 #include "../model/utf8.h"
 #include "localeseparators.h"
 #include "startup.h"
+#ifdef QUENLOR_WITH_GUI
+#include "../ui/run.h"
+#endif
 
 namespace {
 
@@ -116,9 +119,11 @@ int main(int argc, char** argv)
     if (options->script)
         return runScript(*options, std::move(separators), startupContext(argc, argv));
 
-    std::cerr << "quenlor: this build has no window yet. Run a session from a script instead:\n"
-              << "  quenlor --script FILE    (or --script - to read the script from standard input)\n"
-              << "for example:\n"
-              << "  printf 'edit rxNapon \"13.8\"\\nget txtNapon\\n' | quenlor --script -\n";
+#ifdef QUENLOR_WITH_GUI
+    return quenlor::ui::runWindow(argc, argv, std::move(separators), startupContext(argc, argv));
+#else
+    std::cerr << "quenlor: this build has no window (built with QUENLOR_GUI=OFF). Run a session from a script:\n"
+              << "  quenlor --script FILE    (or --script - to read the script from standard input)\n";
     return 1;
+#endif
 }

@@ -14,6 +14,24 @@ Control::Control(Form& form, std::string name, ControlKind kind, std::string par
 {
 }
 
+void Control::setCaption(std::string caption)
+{
+    caption_ = std::move(caption);
+    form_.displayChanged(*this);
+}
+
+void Control::setHint(std::string hint)
+{
+    hint_ = std::move(hint);
+    form_.displayChanged(*this);
+}
+
+void Control::setVisible(bool visible)
+{
+    visible_ = visible;
+    form_.displayChanged(*this);
+}
+
 bool Control::onScreen() const
 {
     if (!form_.showing())
@@ -64,6 +82,7 @@ void TextBox::storeAndNotify(const std::string& text)
 {
     text_ = text;
     caretToEnd();
+    form().displayChanged(*this);
     notifyChange();
 }
 
@@ -155,6 +174,7 @@ void SpinBox::storeAndNotify(const std::string& text)
 {
     text_ = text;
     caretToEnd();
+    form().displayChanged(*this);
     setValue(valueOf(text));
 }
 
@@ -185,6 +205,7 @@ void SpinBox::userStep(int step)
     const double stepped = std::clamp<double>(value_ + step, minValue_, maxValue_);
     text_ = FormatInt(static_cast<std::int32_t>(stepped));
     caretToEnd();
+    form().displayChanged(*this);
     setValue(stepped);
 }
 
@@ -212,6 +233,7 @@ void RadioGroup::setItemIndex(int index)
     if (index < -1 || index >= static_cast<int>(items_.size()))
         throw IndexError(index);
     itemIndex_ = index;
+    form().displayChanged(*this);
     if (form().showing() && onClick)
         onClick(this);
 }
@@ -221,6 +243,7 @@ void RadioGroup::userSelect(int index)
     if (!onScreen() || index == itemIndex_ || index < 0 || index >= static_cast<int>(items_.size()))
         return;
     itemIndex_ = index;
+    form().displayChanged(*this);
     if (onClick)
         form().guard([&] { onClick(this); });
 }
@@ -228,6 +251,7 @@ void RadioGroup::userSelect(int index)
 void RadioGroup::setItem(int index, std::string text)
 {
     items_.at(static_cast<std::size_t>(index)) = std::move(text);
+    form().displayChanged(*this);
 }
 
 } // namespace quenlor

@@ -58,6 +58,15 @@ public:
     Handler onCreate;
     Handler onShow;
 
+    // Told of every change to what a control shows (text, value, caption, hint, visibility, selection),
+    // so that a window can show the model without reporting it back.
+    std::function<void(Control&)> onDisplayChange;
+    void displayChanged(Control& control)
+    {
+        if (onDisplayChange)
+            onDisplayChange(control);
+    }
+
     // Runs an event or a change notification of an on-screen control: an error that leaves the action
     // is reported and stops here. Cancel in the report ends the program (ProgramKilled).
     void guard(const std::function<void()>& action);

@@ -1,0 +1,407 @@
+#include "mainwindow.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+
+#include "../model/catalogue.h"
+#include "fieldedit.h"
+#include "fonts.h"
+#include "instructions.h"
+#include "pictures.h"
+#include "useraction.h"
+#include "windowlayout.h"
+
+namespace quenlor::ui {
+namespace {
+
+// Where a group box's client area starts: inside its frame, below its caption.
+constexpr QPoint kGroupClientOrigin{2, 15};
+
+const Placement* placementOf(std::string_view name)
+{
+    static const std::map<std::string_view, const Placement*> byName = [] {
+        std::map<std::string_view, const Placement*> map;
+        for (const Placement& placement : windowLayout())
+            map.emplace(placement.name, &placement);
+        return map;
+    }();
+    const auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
+}
+
+QColor colourOf(Colour colour)
+{
+    switch (colour) {
+    case Colour::Red: return QColor(255, 0, 0);
+    case Colour::Blue: return QColor(0, 0, 255);
+    case Colour::Green: return QColor(0, 128, 0);
+    case Colour::Black: break;
+    }
+    return QColor(0, 0, 0);
+}
+
+QString shown(const std::string& text)
+{
+    QString result = QString::fromStdString(text);
+    result.replace('\r', '\n');
+    return result;
+}
+
+// Clicks and double-clicks on a control go to the model as the user's.
+class ClickForwarder : public QObject {
+public:
+    ClickForwarder(Control& control, QObject* parent) : QObject(parent), control_(control) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && control_.onClick) {
+            userAction([&] { control_.userClick(); });
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonDblClick && control_.onDblClick) {
+            userAction([&] { control_.userDblClick(); });
+            return true;
+        }
+        return false;
+    }
+
+private:
+    Control& control_;
+};
+
+// The unit switch: a group box with its two items side by side.
+class UnitSwitch : public QGroupBox {
+public:
+    UnitSwitch(RadioGroup& group, QWidget* parent) : QGroupBox(parent), group_(group), buttons_(new QButtonGroup(this))
+    {
+        setObjectName(QString::fromStdString(group.name()));
+        for (int i = 0; i < static_cast<int>(group.items().size()); ++i) {
+            auto* button = new QRadioButton(this);
+            button->setObjectName(objectName() + QString::number(i));
+            buttons_->addButton(button, i);
+        }
+        connect(buttons_, &QButtonGroup::idClicked, this, [this](int index) {
+            userAction([&] { group_.userSelect(index); });
+            showModel();
+        });
+    }
+
+    void showModel()
+    {
+        setTitle(QString::fromStdString(group_.caption()));
+        const int selected = group_.itemIndex();
+        buttons_->setExclusive(false); // so that no item may be selected, as before the first showing
+        for (QAbstractButton* button : buttons_->buttons()) {
+            const int index = buttons_->id(button);
+            button->setText(QString::fromStdString(group_.items()[static_cast<std::size_t>(index)]));
+            button->setChecked(index == selected);
+        }
+        buttons_->setExclusive(true);
+    }
+
+    QAbstractButton* item(int index) const { return buttons_->button(index); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        // Two columns spread evenly over the width, 6 pixels apart.
+        const int spacing = 6;
+        const int count = static_cast<int>(buttons_->buttons().size());
+        const int column = (width() - kGroupClientOrigin.x() * 2 - spacing * (count + 1)) / count;
+        for (QAbstractButton* button : buttons_->buttons()) {
+            const int index = buttons_->id(button);
+            button->setGeometry(kGroupClientOrigin.x() + spacing + index * (column + spacing), 24, column, 28);
+        }
+    }
+
+private:
+    RadioGroup& group_;
+    QButtonGroup* buttons_;
+};
+
+} // namespace
+
+MainWindow::MainWindow(Form& form) : form_(form)
+{
+    setObjectName(QString::fromStdString(std::string(kWindowName)));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    QFont font(windowFontFamily());
+    font.setPixelSize(16);
+    setFont(font);
+
+    for (const auto& control : form_.controls())
+        buildControl(*control);
+    for (const auto& control : form_.controls())
+        placeControl(*control);
+    buildBevels();
+    setTabOrders();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // The unit switch across the top, the pages filling the middle, the bar with the close button below.
+    widget("radSistem")->setFixedHeight(placementOf("radSistem")->height);
+    widget("Panel1")->setFixedHeight(placementOf("Panel1")->height);
+    for (const char* name : {"radSistem", "pgVrstaElektrode", "Panel1"})
+        layout->addWidget(widget(name), std::string_view(name) == "pgVrstaElektrode" ? 1 : 0);
+    pages_->setCurrentIndex(0);
+
+    // The pages are tall enough for every control at the design size; smaller, they scroll.
+    const int pageHeight = kDesignHeight - 64 - 50 - 29 + kExtraHeight;
+    const int chrome = pages_->tabBar()->sizeHint().height() + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    resize(kDesignWidth, 64 + 50 + chrome + pageHeight);
+
+    for (const auto& control : form_.controls())
+        refresh(*control);
+    form_.onDisplayChange = [this](Control& control) { refresh(control); };
+}
+
+QWidget* MainWindow::widget(std::string_view name) const
+{
+    const auto it = widgets_.find(name);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+QWidget* MainWindow::parentFor(const Control& control) const
+{
+    const Control* parent = control.parent();
+    if (parent == nullptr || parent->kind() == ControlKind::Window)
+        return const_cast<MainWindow*>(this);
+    return widget(parent->name());
+}
+
+void MainWindow::buildControl(Control& control)
+{
+    QWidget* parent = parentFor(control);
+    QWidget* built = nullptr;
+    switch (control.kind()) {
+    case ControlKind::Window: widgets_.emplace(control.name(), this); return;
+    case ControlKind::RadioGroup: built = new UnitSwitch(static_cast<RadioGroup&>(control), parent); break;
+    case ControlKind::PageControl:
+        pages_ = new QTabWidget(parent);
+        built = pages_;
+        break;
+    case ControlKind::Page: {
+        auto* scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(false);
+        auto* content = new QWidget;
+        scroll->setWidget(content);
+        pages_->addTab(scroll, QString());
+        built = content;
+        break;
+    }
+    case ControlKind::GroupBox: built = new QGroupBox(parent); break;
+    case ControlKind::Panel: {
+        auto* panel = new QFrame(parent);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        built = panel;
+        break;
+    }
+    case ControlKind::Label: built = new QLabel(parent); break;
+    case ControlKind::Image:
+        built = new PictureView(control.name() == "Image1" ? Picture::CellCrossSections : Picture::UnipolarWiring,
+                                control.name() != "Image2", parent);
+        break;
+    case ControlKind::Memo: {
+        auto* memo = new QPlainTextEdit(parent);
+        memo->setPlainText(instructionLines().join('\n'));
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        QPalette palette = memo->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
+        palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
+        memo->setPalette(palette);
+        built = memo;
+        break;
+    }
+    case ControlKind::Button: {
+        auto* button = new QPushButton(parent);
+        button->setIcon(closeGlyph());
+        button->setIconSize(QSize(16, 16));
+        connect(button, &QPushButton::clicked, this, [&control] { userAction([&] { control.userClick(); }); });
+        built = button;
+        break;
+    }
+    case ControlKind::SpinBox: built = new SpinField(static_cast<SpinBox&>(control), parent); break;
+    case ControlKind::TextBox: built = new FieldEdit(static_cast<TextBox&>(control), parent); break;
+    }
+    if (built->objectName().isEmpty())
+        built->setObjectName(QString::fromStdString(control.name()));
+    if (control.kind() != ControlKind::Button && (control.onClick || control.onDblClick))
+        built->installEventFilter(new ClickForwarder(control, built));
+    widgets_.emplace(control.name(), built);
+}
+
+void MainWindow::placeControl(Control& control)
+{
+    QWidget* built = widget(control.name());
+    const Placement* placement = placementOf(control.name());
+    if (placement == nullptr || built == this)
+        return;
+    if (control.kind() == ControlKind::Page) {
+        // A page's content is as tall as its lowest control, so nothing is cut off.
+        int bottom = placement->height;
+        for (const auto& child : form_.controls()) {
+            if (child->parent() == &control) {
+                if (const Placement* inner = placementOf(child->name()))
+                    bottom = std::max(bottom, inner->top + inner->height);
+            }
+        }
+        built->resize(placement->width, bottom);
+        return;
+    }
+    QPoint origin(placement->left, placement->top);
+    const Control* parent = control.parent();
+    if (parent != nullptr && (parent->kind() == ControlKind::GroupBox || parent->kind() == ControlKind::RadioGroup))
+        origin += kGroupClientOrigin;
+    built->setGeometry(QRect(origin, QSize(placement->width, placement->height)));
+
+    if (placement->font.px > 0) {
+        QFont font(windowFontFamily());
+        font.setPixelSize(placement->font.px);
+        font.setBold(placement->font.bold);
+        built->setFont(font);
+    }
+    QPalette palette = built->palette();
+    const bool field = control.kind() == ControlKind::TextBox || control.kind() == ControlKind::SpinBox;
+    if (placement->font.px > 0 || placement->font.colour != Colour::Black)
+        palette.setColor(field ? QPalette::Text : QPalette::WindowText, colourOf(placement->font.colour));
+    if (placement->flags & kOrange)
+        palette.setColor(QPalette::Base, QColor(255, 128, 0));
+    built->setPalette(palette);
+
+    if (auto* edit = dynamic_cast<FieldEdit*>(built)) {
+        edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        if (placement->flags & kRightToLeft)
+            edit->setLayoutDirection(Qt::RightToLeft);
+    } else if (auto* spin = dynamic_cast<SpinField*>(built)) {
+        spin->edit()->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+        spin->edit()->setPalette(palette);
+        spin->edit()->setFont(built->font());
+    } else if (auto* label = dynamic_cast<QLabel*>(built)) {
+        label->setWordWrap(placement->flags & kWordWrap);
+        label->setAlignment(((placement->flags & kCentred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    }
+}
+
+void MainWindow::buildBevels()
+{
+    for (const Bevel& bevel : bevels()) {
+        QWidget* container = widget(bevel.container);
+        auto* line = new QFrame(container);
+        line->setFrameStyle(QFrame::VLine | QFrame::Raised);
+        QPoint origin(bevel.left, bevel.top);
+        if (dynamic_cast<QGroupBox*>(container) != nullptr)
+            origin += kGroupClientOrigin;
+        line->setGeometry(QRect(origin, QSize(3, bevel.height)));
+        line->lower();
+    }
+}
+
+void MainWindow::setTabOrders()
+{
+    // Depth first through the containers, each container's controls by their tab order.
+    std::vector<QWidget*> chain;
+    std::function<void(const Control*)> visit = [&](const Control* container) {
+        std::vector<Control*> children;
+        for (const auto& child : form_.controls()) {
+            if (child->parent() == container)
+                children.push_back(child.get());
+        }
+        std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {
+            const Placement* pa = placementOf(a->name());
+            const Placement* pb = placementOf(b->name());
+            return (pa ? pa->tabOrder : 1000) < (pb ? pb->tabOrder : 1000);
+        });
+        for (Control* child : children) {
+            QWidget* built = widget(child->name());
+            if (auto* spin = dynamic_cast<SpinField*>(built))
+                chain.push_back(spin->edit());
+            else if (dynamic_cast<FieldEdit*>(built) || dynamic_cast<QPlainTextEdit*>(built) ||
+                     dynamic_cast<QPushButton*>(built))
+                chain.push_back(built);
+            visit(child);
+        }
+    };
+    visit(&form_.control(kWindowName));
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void MainWindow::refresh(Control& control)
+{
+    QWidget* built = widget(control.name());
+    if (built == nullptr)
+        return;
+    const QString hint = shown(control.hint());
+    switch (control.kind()) {
+    case ControlKind::Window: setWindowTitle(QString::fromStdString(control.caption())); return;
+    case ControlKind::TextBox:
+    case ControlKind::SpinBox: {
+        auto* edit = dynamic_cast<FieldEdit*>(built);
+        if (edit == nullptr)
+            edit = static_cast<SpinField*>(built)->edit();
+        edit->showModel();
+        edit->setToolTip(hint);
+        break;
+    }
+    case ControlKind::RadioGroup: static_cast<UnitSwitch*>(built)->showModel(); break;
+    case ControlKind::Page: {
+        const int index = pages_->indexOf(built->parentWidget()->parentWidget());
+        pages_->setTabText(index, QString::fromStdString(control.caption()));
+        return;
+    }
+    case ControlKind::GroupBox: static_cast<QGroupBox*>(built)->setTitle(QString::fromStdString(control.caption())); break;
+    case ControlKind::Label: {
+        auto* label = static_cast<QLabel*>(built);
+        label->setText(QString::fromStdString(control.caption()));
+        const Placement* placement = placementOf(control.name());
+        // A label that is not of fixed size grows with its caption; a wrapped caption is never cut short.
+        if (placement != nullptr && !(placement->flags & (kFixedSize | kWordWrap | kAlignTop | kAlignBottom)))
+            label->resize(std::max(placement->width, label->sizeHint().width()), label->height());
+        if (placement != nullptr && (placement->flags & kWordWrap))
+            label->resize(label->width(), std::max(placement->height, label->heightForWidth(label->width())));
+        break;
+    }
+    case ControlKind::Button: static_cast<QPushButton*>(built)->setText(QString::fromStdString(control.caption())); break;
+    default: break;
+    }
+    built->setToolTip(hint);
+    if (built != this && control.kind() != ControlKind::Page)
+        built->setVisible(control.visible());
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    userAction([&] { form_.show(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!form_.closed())
+        userAction([&] { form_.close(); });
+}
+
+} // namespace quenlor::ui

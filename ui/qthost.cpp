@@ -1,0 +1,62 @@
+#include "qthost.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace quenlor::ui {
+namespace {
+
+// The report's lines are separated by CR; on screen they are lines.
+QString lines(const std::string& text)
+{
+    QString shown = QString::fromStdString(text);
+    shown.replace('\r', '\n');
+    return shown;
+}
+
+} // namespace
+
+QString QtHost::text(std::string_view key, const char* fallback) const
+{
+    return texts_ != nullptr ? QString::fromStdString(texts_->current(key)) : QString(fallback);
+}
+
+QString QtHost::title() const
+{
+    return texts_ != nullptr ? QString::fromStdString(texts_->number(1).current) : QString("Quenlor");
+}
+
+void QtHost::showMessage(const std::string& message)
+{
+    QMessageBox box(QMessageBox::Information, title(), lines(message), QMessageBox::NoButton, window_);
+    box.setObjectName("message");
+    QPushButton* ok = box.addButton(text(uresourcestrings::kOkButton, "OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+bool QtHost::reportError(const std::string& report)
+{
+    QMessageBox box(QMessageBox::Critical, title(), lines(report), QMessageBox::NoButton, window_);
+    box.setObjectName("report");
+    QPushButton* ok = box.addButton(text(uresourcestrings::kOkButton, "OK"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(text(uresourcestrings::kCancelButton, "Cancel"), QMessageBox::RejectRole);
+    ok->setObjectName("ok");
+    cancel->setObjectName("cancel");
+    // Ending the program takes a deliberate click: Enter and Escape both go on.
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return box.clickedButton() != cancel;
+}
+
+void QtHost::closeWindow()
+{
+    if (window_ != nullptr)
+        window_->hide();
+    QCoreApplication::exit(0);
+}
+
+} // namespace quenlor::ui

@@ -1,0 +1,30 @@
+#pragma once
+// The model's world outside, on screen: modal message boxes, the report of uncaught errors with OK and
+// Cancel, and the end of the program when the window closes.
+
+#include <QWidget>
+
+#include "../model/host.h"
+#include "../uresourcestrings/uresourcestrings.h"
+
+namespace quenlor::ui {
+
+class QtHost : public Host {
+public:
+    // The interface texts give the boxes their title and button captions; set once start-up has them.
+    void setTexts(const uresourcestrings::TextTable& texts) { texts_ = &texts; }
+    void setWindow(QWidget* window) { window_ = window; }
+
+    void showMessage(const std::string& text) override;
+    bool reportError(const std::string& text) override;
+    void closeWindow() override;
+
+private:
+    QString text(std::string_view key, const char* fallback) const;
+    QString title() const;
+
+    const uresourcestrings::TextTable* texts_ = nullptr;
+    QWidget* window_ = nullptr;
+};
+
+} // namespace quenlor::ui

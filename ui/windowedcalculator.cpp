@@ -1,0 +1,16 @@
+#include "windowedcalculator.h"
+
+#include "useraction.h"
+
+namespace quenlor::ui {
+
+WindowedCalculator::WindowedCalculator(Separators separators, const StartupContext& context)
+    : calculator_(host_, std::move(separators), context)
+{
+    host_.setTexts(calculator_.texts());
+    userAction([&] { calculator_.form().create(); });
+    window_ = std::make_unique<MainWindow>(calculator_.form());
+    host_.setWindow(window_.get());
+}
+
+} // namespace quenlor::ui
