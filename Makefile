@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench screenshots clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -21,6 +21,10 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bin/quenlor_bench
+
+# A PNG of every page, drawn offscreen, in build/screenshots/.
+screenshots: build
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/quenlor_screenshots $(BUILD_DIR)/screenshots
 
 clean:
 	rm -rf $(BUILD_DIR)

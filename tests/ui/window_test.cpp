@@ -1,0 +1,250 @@
+// The window driven with real key presses and clicks, offscreen.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+#include "model/catalogue.h"
+#include "ui/fieldedit.h"
+#include "ui/windowedcalculator.h"
+#include "ui/windowlayout.h"
+
+using namespace quenlor;
+using namespace quenlor::ui;
+
+namespace {
+
+// Answers the next modal box with the button of the given role, and keeps the text it showed.
+void answerNextBox(QMessageBox::ButtonRole role, QString* shownText = nullptr)
+{
+    QTimer::singleShot(0, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            answerNextBox(role, shownText); // not open yet: look again
+            return;
+        }
+        if (shownText != nullptr)
+            *shownText = box->text();
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == role) {
+                button->click();
+                return;
+            }
+        }
+    });
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WindowedCalculator> calculator;
+
+    MainWindow& window() { return calculator->window(); }
+    FieldEdit* edit(const char* name)
+    {
+        QWidget* widget = window().widget(name);
+        if (auto* spin = dynamic_cast<SpinField*>(widget))
+            return spin->edit();
+        return dynamic_cast<FieldEdit*>(widget);
+    }
+    QString text(const char* name) { return edit(name)->text(); }
+    // Empties a field as a user does: select all, backspace.
+    void empty(const char* name)
+    {
+        FieldEdit* field = edit(name);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+    }
+    // Selects the whole text and types over it, key by key.
+    void typeOver(const char* name, const QString& keys)
+    {
+        FieldEdit* field = edit(name);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, keys);
+    }
+
+private slots:
+    void init()
+    {
+        calculator = std::make_unique<WindowedCalculator>(Separators{});
+        window().show();
+    }
+    void cleanup() { calculator.reset(); }
+
+    void typingUpdatesTheOutputsAsTheScriptModeDoes()
+    {
+        typeOver("rxBrojPloca", "7");
+        typeOver("rxNapon", "13,8"); // the comma key types the decimal separator
+        QCOMPARE(text("rxNapon"), QString("13.8"));
+        QCOMPARE(text("txtCelija"), QString("6"));
+        QCOMPARE(text("txtNapon"), QString("2.3"));
+        QCOMPARE(text("txtBrojDihtunga"), QString("8"));
+        QCOMPARE(calculator->form().textBox("txtNapon").text(), std::string("2.3"));
+    }
+
+    void backspaceAndCaretWorkAsInAnyTextBox()
+    {
+        FieldEdit* volts = edit("rxNapon");
+        volts->setFocus();
+        volts->setCursorPosition(0);
+        QTest::keyClick(volts, '1');
+        QCOMPARE(volts->text(), QString("112"));
+        QTest::keyClick(volts, Qt::Key_End);
+        QTest::keyClick(volts, Qt::Key_Backspace);
+        QCOMPARE(volts->text(), QString("11"));
+        QCOMPARE(text("txtNapon"), QString("11"));
+    }
+
+    void spinArrowsAndATextBelowTheMinimumFollowTheSpinBoxRules()
+    {
+        auto* plates = static_cast<SpinField*>(window().widget("rxBrojPloca"));
+        QTest::mouseClick(plates->upButton(), Qt::LeftButton);
+        QCOMPARE(plates->edit()->text(), QString("3"));
+        QCOMPARE(text("txtCelija"), QString("2"));
+        QTest::mouseClick(plates->downButton(), Qt::LeftButton);
+        QTest::mouseClick(plates->downButton(), Qt::LeftButton); // already at the minimum
+        QCOMPARE(plates->edit()->text(), QString("2"));
+        QCOMPARE(text("txtCelija"), QString("1"));
+        // "0" while the value is 2: the value stays 2 and nothing runs.
+        typeOver("rxBrojPloca", "0");
+        QCOMPARE(plates->edit()->text(), QString("0"));
+        QCOMPARE(text("txtCelija"), QString("1"));
+        // The stacks box drops letters and decimal keys without a word.
+        typeOver("txtStak", "a.2");
+        QCOMPARE(text("txtStak"), QString("2"));
+        QCOMPARE(text("txtTotalAmps"), QString("   10.00"));
+    }
+
+    void clickingTheOtherUnitRecomputes()
+    {
+        auto* metric = window().findChild<QAbstractButton*>("radSistem0");
+        QVERIFY(metric != nullptr);
+        QTest::mouseClick(metric, Qt::LeftButton, {}, QPoint(8, metric->height() / 2));
+        QCOMPARE(calculator->form().radioGroup("radSistem").itemIndex(), 0);
+        QVERIFY(metric->isChecked());
+        QCOMPARE(text("txtOptimalniA"), QString("    1.34"));
+        QCOMPARE(text("txtVati"), QString("   60.00"));
+    }
+
+    void anInvalidKeyShowsTheMessageAndInsertsNothing()
+    {
+        QString message;
+        answerNextBox(QMessageBox::AcceptRole, &message);
+        FieldEdit* length = edit("txtDuzina");
+        length->setFocus();
+        QTest::keyClick(length, 'x');
+        QCOMPARE(message, QString("Invalid key: x"));
+        QCOMPARE(length->text(), QString("4"));
+    }
+
+    void anUncaughtErrorIsReportedAndOkGoesOn()
+    {
+        QString report;
+        answerNextBox(QMessageBox::AcceptRole, &report);
+        empty("txtDebljinaPloce");
+        QCOMPARE(report, QString("\"\" is an invalid float.\n\nPress OK to ignore and risk data corruption.\n"
+                                 "Press Cancel to kill the program."));
+        QCOMPARE(text("txtDebljinaPloce"), QString(""));
+        QCOMPARE(text("txtUkupno"), QString("    1.88"));
+        QVERIFY(window().isVisible());
+    }
+
+    void cancelInTheReportEndsTheProgramWithExitCodeOne()
+    {
+        QTimer::singleShot(0, [this] {
+            answerNextBox(QMessageBox::RejectRole);
+            empty("txtDebljinaPloce");
+        });
+        QCOMPARE(QApplication::exec(), 1);
+    }
+
+    void aDoubleClickOnThePanelTogglesTheCredits()
+    {
+        QWidget* panel = window().widget("Panel2");
+        QWidget* credits = window().widget("Label1");
+        QVERIFY(!credits->isVisible());
+        QTest::mouseDClick(panel, Qt::LeftButton);
+        QVERIFY(credits->isVisible());
+        QVERIFY(window().widget("Label2")->isVisible());
+        QTest::mouseDClick(credits, Qt::LeftButton);
+        QVERIFY(!credits->isVisible());
+        QVERIFY(!calculator->form().control("Label2").visible());
+    }
+
+    void theCloseButtonEndsTheProgramWithExitCodeZero()
+    {
+        auto* close = static_cast<QPushButton*>(window().widget("kmdZatvori"));
+        QCOMPARE(close->text(), QString("Close"));
+        QCOMPARE(close->toolTip(), QString("Close the application"));
+        QTimer::singleShot(0, [close] { QTest::mouseClick(close, Qt::LeftButton); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(calculator->form().closed());
+    }
+
+    void theCloseBoxEndsTheProgramWithExitCodeZero()
+    {
+        QTimer::singleShot(0, [this] { window().close(); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(calculator->form().closed());
+    }
+
+    void everyFieldShowsItsDefaultColourAndReadOnlyState()
+    {
+        for (const FieldSpec& field : fieldCatalogue()) {
+            const QString name = QString::fromUtf8(field.name.data(), static_cast<int>(field.name.size()));
+            FieldEdit* shown = edit(std::string(field.name).c_str());
+            QVERIFY2(shown != nullptr, qPrintable(name));
+            QCOMPARE(shown->isReadOnly(), field.readOnly);
+            QCOMPARE(shown->text().toStdString(), calculator->form().textBox(field.name).text());
+            QCOMPARE(window().widget(field.name)->isHidden(), !field.visible);
+            if (!field.readOnly && field.defaultText != "" && !field.spin)
+                QCOMPARE(shown->text().toStdString(), std::string(field.defaultText));
+        }
+        QCOMPARE(edit("txtDuzina")->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QCOMPARE(edit("rxBrojPloca")->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QCOMPARE(edit("txtGDuzina")->palette().color(QPalette::Text), QColor(0, 128, 0));
+        QCOMPARE(edit("txtUkupno")->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(edit("txtLPMP")->palette().color(QPalette::Base), QColor(255, 128, 0));
+        QCOMPARE(edit("txtPovrsina")->palette().color(QPalette::Text), QColor(0, 0, 0));
+        QVERIFY(edit("txtDuzina")->font().bold());
+    }
+
+    void everyControlLiesInsideTheVisibleAreaOfItsPage()
+    {
+        for (const char* page : {"pgFlatPlate", "TabSheet2", "pgCellDimension", "TabSheet1"}) {
+            QWidget* content = window().pageContent(page);
+            auto* scroll = qobject_cast<QScrollArea*>(content->parentWidget()->parentWidget());
+            QVERIFY(scroll != nullptr);
+            window().pages()->setCurrentWidget(scroll);
+            QApplication::processEvents();
+            // The whole page shows without scrolling at the window's size.
+            QVERIFY2(scroll->viewport()->height() >= content->height(), page);
+            QVERIFY2(scroll->viewport()->width() >= content->width(), page);
+            for (QWidget* child : content->findChildren<QWidget*>()) {
+                if (!child->isVisibleTo(content) || child->parentWidget() == nullptr)
+                    continue;
+                const QRect area(child->mapTo(content, QPoint(0, 0)), child->size());
+                QVERIFY2(content->rect().contains(area),
+                         qPrintable(child->objectName() + " lies outside " + QString(page)));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
