@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include "windowedcalculator.h"
 
@@ -10,7 +11,10 @@ int runWindow(int& argc, char** argv, Separators separators, const StartupContex
 {
     QApplication application(argc, argv);
     WindowedCalculator calculator(std::move(separators), context);
-    calculator.window().show(); // the first showing runs the calculator's show handler
+    MainWindow& window = calculator.window();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    window.show(); // the first showing runs the calculator's show handler
     return QApplication::exec();
 }
 

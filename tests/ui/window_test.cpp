@@ -215,13 +215,23 @@ private slots:
             if (!field.readOnly && field.defaultText != "" && !field.spin)
                 QCOMPARE(shown->text().toStdString(), std::string(field.defaultText));
         }
-        QCOMPARE(edit("txtDuzina")->palette().color(QPalette::Text), QColor(255, 0, 0));
-        QCOMPARE(edit("rxBrojPloca")->palette().color(QPalette::Text), QColor(255, 0, 0));
-        QCOMPARE(edit("txtGDuzina")->palette().color(QPalette::Text), QColor(0, 128, 0));
-        QCOMPARE(edit("txtUkupno")->palette().color(QPalette::Text), QColor(0, 0, 255));
+        // Inputs in bold red, generator sizes in green, dimension results in blue, the rest black.
+        const QColor red(255, 0, 0), green(0, 128, 0), blue(0, 0, 255), black(0, 0, 0);
+        for (const Placement& placement : windowLayout()) {
+            const auto* field = calculator->form().find(placement.name);
+            if (field == nullptr || dynamic_cast<const TextBox*>(field) == nullptr)
+                continue;
+            const QColor expected = placement.font.colour == Colour::Red     ? red
+                                    : placement.font.colour == Colour::Green ? green
+                                    : placement.font.colour == Colour::Blue  ? blue
+                                                                             : black;
+            FieldEdit* shown = edit(std::string(placement.name).c_str());
+            QCOMPARE(shown->palette().color(QPalette::Text), expected);
+            QCOMPARE(shown->font().bold(), placement.font.bold);
+            QCOMPARE(shown->font().pixelSize(), placement.font.px);
+        }
+        QCOMPARE(edit("txtDuzina")->palette().color(QPalette::Text), red);
         QCOMPARE(edit("txtLPMP")->palette().color(QPalette::Base), QColor(255, 128, 0));
-        QCOMPARE(edit("txtPovrsina")->palette().color(QPalette::Text), QColor(0, 0, 0));
-        QVERIFY(edit("txtDuzina")->font().bold());
     }
 
     void everyControlLiesInsideTheVisibleAreaOfItsPage()
