@@ -403,17 +403,17 @@ void loadDescription(Form& form, const FormTextTranslator& translate)
         const std::string owner = control == kWindowName ? "" : upper(control) + ".";
         return translate("TFRMKALKULATOR." + owner + property, value);
     };
-    for (const ControlSpec& spec : controlTree()) {
+    for (const ControlSpec& description : controlTree()) {
         Control* control = nullptr;
-        if (spec.kind == ControlKind::RadioGroup) {
+        if (description.kind == ControlKind::RadioGroup) {
             const auto& items = unitSwitchItems();
-            control = &form.add<RadioGroup>(std::string(spec.name), std::string(spec.parent),
+            control = &form.add<RadioGroup>(std::string(description.name), std::string(description.parent),
                                             std::vector<std::string>(items.begin(), items.end()));
         } else {
-            control = &form.add<Control>(std::string(spec.name), spec.kind, std::string(spec.parent));
+            control = &form.add<Control>(std::string(description.name), description.kind, std::string(description.parent));
         }
-        control->setCaption(translated(spec.name, "CAPTION", spec.caption));
-        control->setVisible(spec.shown == Shown::Yes);
+        control->setCaption(translated(description.name, "CAPTION", description.caption));
+        control->setVisible(description.shown == Shown::Yes);
     }
     for (const FieldSpec& field : fieldCatalogue()) {
         TextBox* box = nullptr;
