@@ -174,7 +174,13 @@ MainWindow::MainWindow(Form& form) : form_(form)
 
 QWidget* MainWindow::widget(std::string_view name) const
 {
-    const auto it = widgets_.find(name);
+    const Control* control = form_.find(name);
+    return control == nullptr ? nullptr : widgetOf(*control);
+}
+
+QWidget* MainWindow::widgetOf(const Control& control) const
+{
+    const auto it = widgets_.find(&control);
     return it == widgets_.end() ? nullptr : it->second;
 }
 
@@ -183,7 +189,7 @@ QWidget* MainWindow::parentFor(const Control& control) const
     const Control* parent = control.parent();
     if (parent == nullptr || parent->kind() == ControlKind::Window)
         return const_cast<MainWindow*>(this);
-    return widget(parent->name());
+    return widgetOf(*parent);
 }
 
 void MainWindow::buildControl(Control& control)
@@ -191,7 +197,7 @@ void MainWindow::buildControl(Control& control)
     QWidget* parent = parentFor(control);
     QWidget* built = nullptr;
     switch (control.kind()) {
-    case ControlKind::Window: widgets_.emplace(control.name(), this); return;
+    case ControlKind::Window: widgets_.emplace(&control, this); return;
     case ControlKind::RadioGroup: built = new UnitSwitch(static_cast<RadioGroup&>(control), parent); break;
     case ControlKind::PageControl:
         pages_ = new QTabWidget(parent);
@@ -246,12 +252,12 @@ void MainWindow::buildControl(Control& control)
         built->setObjectName(QString::fromStdString(control.name()));
     if (control.kind() != ControlKind::Button && (control.onClick || control.onDblClick))
         built->installEventFilter(new ClickForwarder(control, built));
-    widgets_.emplace(control.name(), built);
+    widgets_.emplace(&control, built);
 }
 
 void MainWindow::placeControl(Control& control)
 {
-    QWidget* built = widget(control.name());
+    QWidget* built = widgetOf(control);
     const Placement* placement = placementOf(control.name());
     if (placement == nullptr || built == this)
         return;
@@ -331,7 +337,7 @@ void MainWindow::setTabOrders()
             return (pa ? pa->tabOrder : 1000) < (pb ? pb->tabOrder : 1000);
         });
         for (Control* child : children) {
-            QWidget* built = widget(child->name());
+            QWidget* built = widgetOf(*child);
             if (auto* spin = dynamic_cast<SpinField*>(built))
                 chain.push_back(spin->edit());
             else if (dynamic_cast<FieldEdit*>(built) || dynamic_cast<QPlainTextEdit*>(built) ||
@@ -347,7 +353,7 @@ void MainWindow::setTabOrders()
 
 void MainWindow::refresh(Control& control)
 {
-    QWidget* built = widget(control.name());
+    QWidget* built = widgetOf(control);
     if (built == nullptr)
         return;
     const QString hint = shown(control.hint());

@@ -33,10 +33,11 @@ private:
     void setTabOrders();
     void refresh(Control& control);
     QWidget* parentFor(const Control& control) const;
+    QWidget* widgetOf(const Control& control) const;
 
     Form& form_;
     QTabWidget* pages_ = nullptr;
-    std::unordered_map<std::string_view, QWidget*> widgets_;
+    std::unordered_map<const Control*, QWidget*> widgets_;
     bool shownOnce_ = false;
 };
 

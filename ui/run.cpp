@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "useraction.h"
 #include "windowedcalculator.h"
 
 namespace quenlor::ui {
@@ -14,8 +15,9 @@ int runWindow(int& argc, char** argv, Separators separators, const StartupContex
     MainWindow& window = calculator.window();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().center() - window.rect().center());
-    window.show(); // the first showing runs the calculator's show handler
-    return QApplication::exec();
+    if (!programKilled)
+        window.show(); // the first showing runs the calculator's show handler
+    return programKilled ? 1 : QApplication::exec();
 }
 
 } // namespace quenlor::ui

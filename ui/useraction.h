@@ -9,12 +9,17 @@
 
 namespace quenlor::ui {
 
+// Set once the user has ended the program from the report; before the event loop runs, exiting it does
+// nothing, so start-up looks here.
+inline bool programKilled = false;
+
 template <class Action>
 void userAction(Action&& action)
 {
     try {
         action();
     } catch (const ProgramKilled&) {
+        programKilled = true;
         for (QWidget* window : QApplication::topLevelWidgets())
             window->hide();
         QCoreApplication::exit(1);

@@ -16,6 +16,7 @@
 
 #include "model/catalogue.h"
 #include "ui/fieldedit.h"
+#include "ui/useraction.h"
 #include "ui/windowedcalculator.h"
 #include "ui/windowlayout.h"
 
@@ -171,6 +172,20 @@ private slots:
             empty("txtDebljinaPloce");
         });
         QCOMPARE(QApplication::exec(), 1);
+    }
+
+    void cancelDuringTheFirstShowingEndsTheProgram()
+    {
+        // With a separator that is neither "." nor ",", the first dimensioning fails and is reported.
+        calculator = std::make_unique<WindowedCalculator>(Separators{";", "_"});
+        QString report;
+        answerNextBox(QMessageBox::RejectRole, &report);
+        programKilled = false;
+        window().show();
+        QVERIFY(report.startsWith("\"0.5\" is an invalid float."));
+        QVERIFY(programKilled);
+        QVERIFY(!window().isVisible());
+        programKilled = false;
     }
 
     void aDoubleClickOnThePanelTogglesTheCredits()
