@@ -122,6 +122,7 @@ void TextBox::userKey(std::string key)
     if (key.empty() || readOnly_)
         return;
 
+    setSelection(selStart_, selLength_); // a handler may have shortened the text under the caret
     std::vector<std::string> characters = utf8Characters(text());
     auto at = characters.begin() + selStart_;
     int caret = selStart_;
