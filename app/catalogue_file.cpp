@@ -38,8 +38,8 @@ void onReadError(int severity, po_message_t, const char*, size_t, size_t, int, c
         std::longjmp(fatalReadError, 1);
 }
 
-void onReadError2(int severity, po_message_t, const char*, size_t, size_t, int, const char*, po_message_t,
-                  const char*, size_t, size_t, int, const char*)
+void onReadError2(int severity, po_message_t, const char*, size_t, size_t, int, const char*, po_message_t, const char*,
+                  size_t, size_t, int, const char*)
 {
     onReadError(severity, nullptr, nullptr, 0, 0, 0, nullptr);
 }

@@ -52,12 +52,30 @@ void TfrmKalkulator::OsveziDimenzionisanje()
     txtSeparationCellRound2.write(general(SeparationCellDepthRound));
 }
 
-void TfrmKalkulator::txtDuzinaKrajnjePloceChange(Control*) { Dimenzionisanje(); }
-void TfrmKalkulator::txtSirinaKrajnjePloceChange(Control*) { Dimenzionisanje(); }
-void TfrmKalkulator::txtPrecnikKrajnjePloceChange(Control*) { Dimenzionisanje(); }
-void TfrmKalkulator::txtDebljinaKrajnjePloceChange(Control*) { Dimenzionisanje(); }
-void TfrmKalkulator::txtBrojKrajnjihPlocaChange(Control*) { Dimenzionisanje(); }
-void TfrmKalkulator::txtDebljinaPloceChange(Control*) { Dimenzionisanje(); }
+void TfrmKalkulator::txtDuzinaKrajnjePloceChange(Control*)
+{
+    Dimenzionisanje();
+}
+void TfrmKalkulator::txtSirinaKrajnjePloceChange(Control*)
+{
+    Dimenzionisanje();
+}
+void TfrmKalkulator::txtPrecnikKrajnjePloceChange(Control*)
+{
+    Dimenzionisanje();
+}
+void TfrmKalkulator::txtDebljinaKrajnjePloceChange(Control*)
+{
+    Dimenzionisanje();
+}
+void TfrmKalkulator::txtBrojKrajnjihPlocaChange(Control*)
+{
+    Dimenzionisanje();
+}
+void TfrmKalkulator::txtDebljinaPloceChange(Control*)
+{
+    Dimenzionisanje();
+}
 
 void TfrmKalkulator::txtDebljinaDihtungaChange(Control*)
 {
@@ -73,7 +91,10 @@ void TfrmKalkulator::txtUkupnoChange(Control*)
     txtGDebljina3.write(txtUkupno.text());
 }
 
-void TfrmKalkulator::txtSeparationCellFlatChange(Control*) { txtSeparationCellFlat1.write(txtSeparationCellFlat.text()); }
+void TfrmKalkulator::txtSeparationCellFlatChange(Control*)
+{
+    txtSeparationCellFlat1.write(txtSeparationCellFlat.text());
+}
 void TfrmKalkulator::txtSeparationCellRoundChange(Control*)
 {
     txtSeparationCellRound1.write(txtSeparationCellRound.text());

@@ -16,8 +16,14 @@ void TfrmKalkulator::plateSizeChange()
     });
 }
 
-void TfrmKalkulator::txtDuzinaChange(Control*) { plateSizeChange(); }
-void TfrmKalkulator::txtSirinaChange(Control*) { plateSizeChange(); }
+void TfrmKalkulator::txtDuzinaChange(Control*)
+{
+    plateSizeChange();
+}
+void TfrmKalkulator::txtSirinaChange(Control*)
+{
+    plateSizeChange();
+}
 
 void TfrmKalkulator::txtDuzinaKChange(Control*)
 {

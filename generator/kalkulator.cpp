@@ -116,11 +116,26 @@ void TfrmKalkulator::writeZeros(const ZeroList& zeros)
     }
 }
 
-Extended TfrmKalkulator::parse(const TextBox& field) const { return ParseFloat(field.text(), form_.separators()); }
-std::int32_t TfrmKalkulator::integer(const TextBox& field) const { return ParseInt(field.text()); }
-std::string TfrmKalkulator::fixed2(Extended value) const { return FormatFixed(value, 2, form_.separators()); }
-std::string TfrmKalkulator::fixed3(Extended value) const { return FormatFixed(value, 3, form_.separators()); }
-std::string TfrmKalkulator::general(Extended value) const { return FormatGeneral(value, form_.separators()); }
+Extended TfrmKalkulator::parse(const TextBox& field) const
+{
+    return ParseFloat(field.text(), form_.separators());
+}
+std::int32_t TfrmKalkulator::integer(const TextBox& field) const
+{
+    return ParseInt(field.text());
+}
+std::string TfrmKalkulator::fixed2(Extended value) const
+{
+    return FormatFixed(value, 2, form_.separators());
+}
+std::string TfrmKalkulator::fixed3(Extended value) const
+{
+    return FormatFixed(value, 3, form_.separators());
+}
+std::string TfrmKalkulator::general(Extended value) const
+{
+    return FormatGeneral(value, form_.separators());
+}
 
 std::optional<Extended> TfrmKalkulator::currentDensity() const
 {
@@ -157,8 +172,7 @@ void TfrmKalkulator::writeTotalActiveArea(TextBox& total, const TextBox& circle,
     total.write(general(mul(area, waterCells)));
 }
 
-void TfrmKalkulator::writeGasketSurfaces(const TextBox& diameter, TextBox& circle, TextBox& total,
-                                         const TextBox& cells)
+void TfrmKalkulator::writeGasketSurfaces(const TextBox& diameter, TextBox& circle, TextBox& total, const TextBox& cells)
 {
     GasketRadius = stored(mul(parse(diameter), 0.5L));
     circle.write(general(mul(mul(GasketRadius, GasketRadius), kGasketCircle)));

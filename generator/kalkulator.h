@@ -306,37 +306,42 @@ private:
 
     const SeriesPlate rectanglePlate{txtRadniA, txtTotalAmps, txtLPMP, txtH2, txtO2, txtVati};
     const SeriesPlate roundPlate{txtRadniAK, txtTotalAmpsK, txtLPMPK, txtH2K, txtO2K, txtVatiK};
-    const UnipolarPanel rectanglePanel{txtRadniA1,    txtPovrsina1, txtOptimalniA1, txtMaximumAmpsPerPath,
-                                       txtTotalAmps1, txtHHOPerPath, txtLPMP1,      txtH4,
+    const UnipolarPanel rectanglePanel{txtRadniA1,    txtPovrsina1,  txtOptimalniA1, txtMaximumAmpsPerPath,
+                                       txtTotalAmps1, txtHHOPerPath, txtLPMP1,       txtH4,
                                        txtO4,         txtVati2};
     const UnipolarPanel circlePanel{txtRadniAK1,    txtPovrsinaK1,  txtOptimalniAK1, txtMaximumAmpsPerPathCircle,
                                     txtTotalAmpsK1, txtHHOPerPath1, txtLPMPK1,       txtH2K1,
                                     txtO2K1,        txtVatiK1};
 
     // "0" lists, in the order their fields are written.
-    const ZeroList seriesZeros{&txtPovrsina, &txtOptimalniA, &txtTotalAmps, &txtLPMP,       &txtVati,
-                               &txtCelija,   &txtNapon,      &txtPovrsinaKruga, &txtPovrsinaK, &txtOptimalniAK,
-                               &txtTotalAmpsK, &txtLPMPK,    &txtVatiK};
+    const ZeroList seriesZeros{&txtPovrsina,   &txtOptimalniA, &txtTotalAmps,     &txtLPMP,      &txtVati,
+                               &txtCelija,     &txtNapon,      &txtPovrsinaKruga, &txtPovrsinaK, &txtOptimalniAK,
+                               &txtTotalAmpsK, &txtLPMPK,      &txtVatiK};
     const ZeroList tubeOutputZeros{&txtPovrsinaU, &txtOptimalniU, &txtLPMPC, &txtVati1, &txtH3, &txtO3};
-    const ZeroList plateSizeZeros{&txtDuzinaKrajnjePloce, &txtSirinaKrajnjePloce, &txtPrecnikKrajnjePloce,
-                                  &PlateLength, &PlateWidth, &txtPovrsina, &txtOptimalniA, &txtTotalAmps,
-                                  &txtLPMP, &txtVati};
-    const ZeroList gasketDiameterZeros{&txtDuzinaKrajnjePloce, &txtSirinaKrajnjePloce, &txtPrecnikKrajnjePloce,
-                                       &GasketRadius, &txtPovrsinaKruga, &txtPovrsinaK, &txtOptimalniAK,
-                                       &txtTotalAmpsK, &txtLPMPK, &txtVatiK};
+    const ZeroList plateSizeZeros{
+        &txtDuzinaKrajnjePloce, &txtSirinaKrajnjePloce, &txtPrecnikKrajnjePloce, &PlateLength, &PlateWidth,
+        &txtPovrsina,           &txtOptimalniA,         &txtTotalAmps,           &txtLPMP,     &txtVati};
+    const ZeroList gasketDiameterZeros{
+        &txtDuzinaKrajnjePloce, &txtSirinaKrajnjePloce, &txtPrecnikKrajnjePloce, &GasketRadius, &txtPovrsinaKruga,
+        &txtPovrsinaK,          &txtOptimalniAK,        &txtTotalAmpsK,          &txtLPMPK,     &txtVatiK};
     const ZeroList rectangleAmpsZeros{&txtOptimalniA, &txtTotalAmps, &txtLPMP, &txtVati};
     const ZeroList circleAmpsZeros{&txtOptimalniAK, &txtTotalAmpsK, &txtLPMPK, &txtVatiK};
     const ZeroList tubeCalculationZeros{&txtTotalAmpsTube, &txtOptimalniU, &txtVati1, &txtH3, &txtO3, &txtLPMPC};
     const ZeroList tubeAmpsZeros{&txtOptimalniU, &txtTotalAmpsTube, &txtLPMPC, &txtH3, &txtO3, &txtVati1};
-    const ZeroList unipolarSettingsZeros{&txtPovrsina1,      &txtOptimalniA1, &txtTotalAmps1,   &txtLPMP1,
-                                         &txtVati2,          &txtCelija1,     &txtNapon1,       &txtPovrsinaKruga1,
-                                         &txtPovrsinaK1,     &txtOptimalniAK1, &txtTotalAmpsK1, &txtLPMPK1,
-                                         &txtVatiK1};
-    const ZeroList unipolarPlateSizeZeros{&txtDuzinaKrajnjePloce, &txtSirinaKrajnjePloce, &txtPrecnikKrajnjePloce,
-                                          &txtPovrsina1, &txtOptimalniA1, &txtTotalAmps1, &txtLPMP1, &txtVati2};
-    const ZeroList unipolarDiameterZeros{&txtDuzinaKrajnjePloce, &txtSirinaKrajnjePloce, &txtPrecnikKrajnjePloce,
-                                         &GasketRadius, &txtPovrsinaKruga1, &txtPovrsinaK1, &txtOptimalniAK1,
-                                         &txtTotalAmpsK1, &txtLPMPK1, &txtVatiK1};
+    const ZeroList unipolarSettingsZeros{
+        &txtPovrsina1,      &txtOptimalniA1, &txtTotalAmps1,   &txtLPMP1,       &txtVati2,  &txtCelija1, &txtNapon1,
+        &txtPovrsinaKruga1, &txtPovrsinaK1,  &txtOptimalniAK1, &txtTotalAmpsK1, &txtLPMPK1, &txtVatiK1};
+    const ZeroList unipolarPlateSizeZeros{&txtDuzinaKrajnjePloce,
+                                          &txtSirinaKrajnjePloce,
+                                          &txtPrecnikKrajnjePloce,
+                                          &txtPovrsina1,
+                                          &txtOptimalniA1,
+                                          &txtTotalAmps1,
+                                          &txtLPMP1,
+                                          &txtVati2};
+    const ZeroList unipolarDiameterZeros{
+        &txtDuzinaKrajnjePloce, &txtSirinaKrajnjePloce, &txtPrecnikKrajnjePloce, &GasketRadius, &txtPovrsinaKruga1,
+        &txtPovrsinaK1,         &txtOptimalniAK1,       &txtTotalAmpsK1,         &txtLPMPK1,    &txtVatiK1};
     const ZeroList rectanglePathZeros{&txtOptimalniA1, &txtTotalAmps1, &txtVati2, &txtH4, &txtO4, &txtLPMP1};
     const ZeroList circlePathZeros{&txtOptimalniAK1, &txtTotalAmpsK1, &txtVatiK1, &txtH2K1, &txtO2K1, &txtLPMPK1};
 };

@@ -5,8 +5,14 @@
 
 namespace quenlor {
 
-void TfrmKalkulator::RacunajCevM() { tubeOutputs(kMetricCurrentDensity); }
-void TfrmKalkulator::RacunajCevC() { tubeOutputs(kInchCurrentDensity); }
+void TfrmKalkulator::RacunajCevM()
+{
+    tubeOutputs(kMetricCurrentDensity);
+}
+void TfrmKalkulator::RacunajCevC()
+{
+    tubeOutputs(kInchCurrentDensity);
+}
 
 Extended TfrmKalkulator::tubeGas(Extended factor) const
 {
@@ -39,9 +45,18 @@ void TfrmKalkulator::tubeOutputs(Extended density)
     });
 }
 
-void TfrmKalkulator::txtPrecnikUChange(Control*) { runDispatcher(); }
-void TfrmKalkulator::txtDuzinaUChange(Control*) { runDispatcher(); }
-void TfrmKalkulator::txtBrojCeviUChange(Control*) { runDispatcher(); }
+void TfrmKalkulator::txtPrecnikUChange(Control*)
+{
+    runDispatcher();
+}
+void TfrmKalkulator::txtDuzinaUChange(Control*)
+{
+    runDispatcher();
+}
+void TfrmKalkulator::txtBrojCeviUChange(Control*)
+{
+    runDispatcher();
+}
 
 void TfrmKalkulator::txtOperativniUChange(Control*)
 {

@@ -7,11 +7,11 @@ namespace quenlor {
 void TfrmKalkulator::FormCreate(Control*)
 {
     // The order in which the texts reach their controls; a control written twice ends with the later text.
-    static constexpr int kWriteOrder[] = {
-        1,  2,  3,  4,  5,  6,  79, 84, 80, 81, 82, 83, 53, 54, 55, 56, 57, 58, 59, 78, 51, 52, 5,
-        6,  40, 18, 19, 7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-        26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
-        49, 50, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77};
+    static constexpr int kWriteOrder[] = {1,  2,  3,  4,  5,  6,  79, 84, 80, 81, 82, 83, 53, 54, 55, 56, 57, 58,
+                                          59, 78, 51, 52, 5,  6,  40, 18, 19, 7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                          16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
+                                          34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 60,
+                                          61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77};
     for (const int number : kWriteOrder) {
         const uresourcestrings::InterfaceText& text = texts_.number(number);
         Control& target = form_.control(text.control);
@@ -25,7 +25,10 @@ void TfrmKalkulator::FormCreate(Control*)
     radSistem.setItem(1, lblRadSistem2.caption());
 }
 
-void TfrmKalkulator::kmdZatvoriClick(Control*) { form_.close(); }
+void TfrmKalkulator::kmdZatvoriClick(Control*)
+{
+    form_.close();
+}
 
 void TfrmKalkulator::Panel2DblClick(Control*)
 {

@@ -7,7 +7,7 @@ namespace quenlor {
 const std::vector<FieldSpec>& fieldCatalogue()
 {
     static const std::vector<FieldSpec> fields{
-            {"txtDuzina", "pnlRectangle", "4", false, true},
+        {"txtDuzina", "pnlRectangle", "4", false, true},
         {"txtSirina", "pnlRectangle", "4", false, true},
         {"txtPovrsina", "pnlRectangle", "", true, true},
         {"txtOptimalniA", "pnlRectangle", "", true, true},
@@ -133,7 +133,9 @@ const std::vector<ControlSpec>& controlTree()
         {"Image3", Image, "pgCellDimension", ""},
         {"TabSheet1", Page, "pgVrstaElektrode", "Instructions - Uputstvo"},
         {"Memo1", Memo, "TabSheet1", ""},
-            {"pnllblNextEnter", Label, "gbFlatPlates", "Next enter size of Plates and Operating Amps            Number of Plates and Amperage will determine HHO Liter/Minute"},
+        {"pnllblNextEnter", Label, "gbFlatPlates",
+         "Next enter size of Plates and Operating Amps            Number of Plates and Amperage will determine HHO "
+         "Liter/Minute"},
         {"lblRectanglePlates", Label, "pnlRectangle", " Rectangle Gaskets"},
         {"lblActiveRectangle", Label, "pnlRectangle", "Active surface"},
         {"lblOptimalAmperPerStack", Label, "pnlRectangle", "Maximum Amps Per Stack"},
@@ -174,7 +176,9 @@ const std::vector<ControlSpec>& controlTree()
         {"lblStacks", Label, "gbVoltsFlatPlate", "# Stacks"},
         {"lblVoltsPerWaterCell", Label, "gbVoltsFlatPlate", "Volts Per Water Cell"},
         {"lblWaterCell", Label, "gbVoltsFlatPlate", "# Water Cells"},
-        {"lblStartEntering", Label, "gbVoltsFlatPlate", "Start by entering Operating Voltage and Number of Plates          2 to 2.5 volts is recommended Per Water Cell Area"},
+        {"lblStartEntering", Label, "gbVoltsFlatPlate",
+         "Start by entering Operating Voltage and Number of Plates          2 to 2.5 volts is recommended Per Water "
+         "Cell Area"},
         {"lblTubesCell1", Label, "pnlTube", "Tube"},
         {"lblActiveTubes", Label, "pnlTube", "Active surface"},
         {"lblOptimalAmpsTubes", Label, "pnlTube", "Maximum Amps Per Stack"},
@@ -191,17 +195,22 @@ const std::vector<ControlSpec>& controlTree()
         {"lblTotalAmpsTube", Label, "pnlTube", "Total Amps"},
         {"Label1", Label, "Panel2", "Quenlor, the calculator for HHO cell builders", Shown::No},
         {"Label2", Label, "Panel2", "Measure twice, build once: good gas to you", Shown::No},
-        {"lblInstructions", Label, "pnlInstrukcije", "Instructions: Change the values in Red  - Caculations will start automatically. "},
+        {"lblInstructions", Label, "pnlInstrukcije",
+         "Instructions: Change the values in Red  - Caculations will start automatically. "},
         {"lblInstructions1", Label, "pnlInstrukcije", "Be careful with inputs numbers and decimal points."},
-        {"lblInstructions2", Label, "pnlInstrukcije", "HHO milliliters (ML) is based on 0.000375 CFM per amp per Water Cell"},
+        {"lblInstructions2", Label, "pnlInstrukcije",
+         "HHO milliliters (ML) is based on 0.000375 CFM per amp per Water Cell"},
         {"lblInstructions3", Label, "pnlInstrukcije", "Liter Per Minute is a close guess   "},
         {"lblOperatingVolts1", Label, "gbVoltsFlatPlate1", "Operating Volts DC"},
         {"lblSeriesPlates1", Label, "gbVoltsFlatPlate1", "# Series Plates"},
         {"lblStacks1", Label, "gbVoltsFlatPlate1", "# Columns"},
         {"lblVoltsPerWaterCell1", Label, "gbVoltsFlatPlate1", "Volts Per Water Cell"},
         {"lblWaterCell1", Label, "gbVoltsFlatPlate1", "# Columns Cells"},
-        {"lblStartEntering1", Label, "gbVoltsFlatPlate1", "Enter Operating Voltage and Number of Plates    2 volts to 2.5 volts is recommended- Per Water Cell Area"},
-        {"lblStartEntering2", Label, "gbVoltsFlatPlate1", "Next enter size of the plate gaskets and the operating amps     Number of Plates and Amperage will determine HHO output in Liters Per Minute"},
+        {"lblStartEntering1", Label, "gbVoltsFlatPlate1",
+         "Enter Operating Voltage and Number of Plates    2 volts to 2.5 volts is recommended- Per Water Cell Area"},
+        {"lblStartEntering2", Label, "gbVoltsFlatPlate1",
+         "Next enter size of the plate gaskets and the operating amps     Number of Plates and Amperage will determine "
+         "HHO output in Liters Per Minute"},
         {"lblRectanglePlates1", Label, "pnlRectangle1", " Rectangle Gaskets"},
         {"lblActiveRectangle1", Label, "pnlRectangle1", "Active"},
         {"lblOptimalAmperPerStack1", Label, "pnlRectangle1", "Ampers per Path"},
@@ -362,9 +371,12 @@ const std::vector<HintSpec>& descriptionHints()
         "Calculation is based on 0.5 amps per square inch of plate surface on one side of a plate";
     // Reference figures for the volts across one water cell, with where each figure comes from.
     static constexpr std::string_view kVoltsPerCell =
-        "1,24 V \u2013 \u0442\u0435\u0440\u043c\u043e\u0434\u0438\u043d\u0430\u043c\u0438\u043a\u0430 / thermodynamics: the least voltage that splits water\r"
-        "1,48 V \u2013 \u0442\u0435\u0440\u043c\u043e\u043d\u0435\u0443\u0442\u0440\u0430\u043b\u043d\u0438 \u043d\u0430\u043f\u043e\u043d / thermoneutral voltage: no heat is made\r"
-        "2,00 V \u2013 \u043f\u0440\u0430\u043a\u0441\u0430 \u0433\u0440\u0430\u0434\u0438\u0442\u0435\u0459\u0430 / cell builders' practice: the working upper limit";
+        "1,24 V \u2013 \u0442\u0435\u0440\u043c\u043e\u0434\u0438\u043d\u0430\u043c\u0438\u043a\u0430 / "
+        "thermodynamics: the least voltage that splits water\r"
+        "1,48 V \u2013 \u0442\u0435\u0440\u043c\u043e\u043d\u0435\u0443\u0442\u0440\u0430\u043b\u043d\u0438 "
+        "\u043d\u0430\u043f\u043e\u043d / thermoneutral voltage: no heat is made\r"
+        "2,00 V \u2013 \u043f\u0440\u0430\u043a\u0441\u0430 \u0433\u0440\u0430\u0434\u0438\u0442\u0435\u0459\u0430 / "
+        "cell builders' practice: the working upper limit";
     static const std::vector<HintSpec> hints{
         {"txtOptimalniA", kMaximumAmps},
         {"txtOptimalniAK", kMaximumAmps},
@@ -410,7 +422,8 @@ void loadDescription(Form& form, const FormTextTranslator& translate)
             control = &form.add<RadioGroup>(std::string(description.name), std::string(description.parent),
                                             std::vector<std::string>(items.begin(), items.end()));
         } else {
-            control = &form.add<Control>(std::string(description.name), description.kind, std::string(description.parent));
+            control =
+                &form.add<Control>(std::string(description.name), description.kind, std::string(description.parent));
         }
         control->setCaption(translated(description.name, "CAPTION", description.caption));
         control->setVisible(description.shown == Shown::Yes);

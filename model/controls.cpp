@@ -153,8 +153,8 @@ void TextBox::userKey(std::string key)
 // ---- SpinBox
 
 SpinBox::SpinBox(Form& form, std::string name, std::string parent, int value, int minValue, int maxValue)
-    : TextBox(form, std::move(name), std::move(parent), FormatInt(value), false, ControlKind::SpinBox),
-      value_(value), minValue_(minValue), maxValue_(maxValue)
+    : TextBox(form, std::move(name), std::move(parent), FormatInt(value), false, ControlKind::SpinBox), value_(value),
+      minValue_(minValue), maxValue_(maxValue)
 {
 }
 

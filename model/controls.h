@@ -10,7 +10,20 @@ namespace quenlor {
 
 class Form;
 
-enum class ControlKind { Window, TextBox, SpinBox, RadioGroup, Label, GroupBox, Panel, Page, PageControl, Button, Image, Memo };
+enum class ControlKind {
+    Window,
+    TextBox,
+    SpinBox,
+    RadioGroup,
+    Label,
+    GroupBox,
+    Panel,
+    Page,
+    PageControl,
+    Button,
+    Image,
+    Memo
+};
 
 class Control;
 // A change, click or double-click handler; the sender is the control, or null for a direct call.

@@ -11,7 +11,10 @@ namespace {
 
 constexpr std::size_t kMaxTextLength = 256; // texts this long or longer are never numbers
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 [[noreturn]] void invalidFloat(std::string_view text)
 {
@@ -267,9 +270,18 @@ std::string FormatInt(std::int32_t value)
     return std::string(buffer, result.ptr);
 }
 
-Extended add(Extended a, Extended b) { return checked(a + b); }
-Extended sub(Extended a, Extended b) { return checked(a - b); }
-Extended mul(Extended a, Extended b) { return checked(a * b); }
+Extended add(Extended a, Extended b)
+{
+    return checked(a + b);
+}
+Extended sub(Extended a, Extended b)
+{
+    return checked(a - b);
+}
+Extended mul(Extended a, Extended b)
+{
+    return checked(a * b);
+}
 
 Extended div(Extended a, Extended b)
 {

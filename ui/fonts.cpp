@@ -12,7 +12,8 @@ QString windowFontFamily()
         // own emboldening of the regular face gives a true bold.
         const char* regular = "/usr/share/wine/fonts/tahoma.ttf";
         if (QFile::exists(regular)) {
-            const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(regular));
+            const QStringList families =
+                QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(regular));
             if (!families.isEmpty())
                 return families.first();
         }

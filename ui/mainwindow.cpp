@@ -374,7 +374,9 @@ void MainWindow::refresh(Control& control)
         pages_->setTabText(index, QString::fromStdString(control.caption()));
         return;
     }
-    case ControlKind::GroupBox: static_cast<QGroupBox*>(built)->setTitle(QString::fromStdString(control.caption())); break;
+    case ControlKind::GroupBox:
+        static_cast<QGroupBox*>(built)->setTitle(QString::fromStdString(control.caption()));
+        break;
     case ControlKind::Label: {
         auto* label = static_cast<QLabel*>(built);
         label->setText(QString::fromStdString(control.caption()));
@@ -386,7 +388,9 @@ void MainWindow::refresh(Control& control)
             label->resize(label->width(), std::max(placement->height, label->heightForWidth(label->width())));
         break;
     }
-    case ControlKind::Button: static_cast<QPushButton*>(built)->setText(QString::fromStdString(control.caption())); break;
+    case ControlKind::Button:
+        static_cast<QPushButton*>(built)->setText(QString::fromStdString(control.caption()));
+        break;
     default: break;
     }
     built->setToolTip(hint);

@@ -13,91 +13,123 @@ TextTable::TextTable()
         Target target;
     };
     static constexpr Row kRows[] = {
-    {"uresourcestrings.rsformtitle", "Quenlor", "frmKalkulator", Target::Caption}, // 1
-    {"uresourcestrings.rskmdzatvori", "Close", "kmdZatvori", Target::Caption}, // 2
-    {"uresourcestrings.rskmdzatvorihint", "Close the application", "kmdZatvori", Target::Hint}, // 3
-    {"uresourcestrings.rsradsistemcaption", " Please select the measuring units ", "radSistem", Target::Caption}, // 4
-    {"uresourcestrings.rslblgeneratorsizerectangled", "Generator Size", "lblGeneratorSizeRectangled", Target::Caption}, // 5
-    {"uresourcestrings.rslblgeneratorsizeround", "Generator Size", "lblgeneratorSizeRound", Target::Caption}, // 6
-    {"uresourcestrings.rslblinstructions", "Instructions: Change the values in Red  - Caculations will start automatically. ", "lblInstructions", Target::Caption}, // 7
-    {"uresourcestrings.rslblactivetubes", "Active surface", "lblActiveTubes", Target::Caption}, // 8
-    {"uresourcestrings.rslbloptimalampstubes", "Maximum Amps Per Stack", "lblOptimalAmpsTubes", Target::Caption}, // 9
-    {"uresourcestrings.rslblcentertubediameter", "Center Tube Diameter (cm/in.)", "lblCenterTubeDiameter", Target::Caption}, // 10
-    {"uresourcestrings.rslbltubelength", "Tube Length (cm/in.)", "lblTubeLength", Target::Caption}, // 11
-    {"uresourcestrings.rslbloperatingampstubes", "Operating Amps Per Stack", "lblOperatingAmpsTubes", Target::Caption}, // 12
-    {"uresourcestrings.rslblsurfacesq", "Surface SQ (cm/in.)", "lblSurfaceSQ", Target::Caption}, // 13
-    {"uresourcestrings.rslblnotubesets", "No. of Tube Sets", "lblNoTubeSets", Target::Caption}, // 14
-    {"uresourcestrings.rslbllpmtubes", "LPM", "lblLPMTubes", Target::Caption}, // 15
-    {"uresourcestrings.rslblwatstubes", "Watts", "lblWatsTubes", Target::Caption}, // 16
-    {"uresourcestrings.rspgcelldimension", " C e l l    D i m e n s i o n", "pgCellDimension", Target::Caption}, // 17
-    {"uresourcestrings.rslabel32", "H2", "Label32", Target::Caption}, // 18
-    {"uresourcestrings.rslabel33", "O2", "Label33", Target::Caption}, // 19
-    {"uresourcestrings.rsgbvoltsflatplate", " Settings ", "gbVoltsFlatPlate", Target::Caption}, // 20
-    {"uresourcestrings.rsgbflatplates", " Settings ", "gbFlatPlates", Target::Caption}, // 21
-    {"uresourcestrings.rslblstartentering", "Start by entering Operating Voltage and Number of Plates          2 to 2.5 volts is recommended Per Water Cell Area", "lblStartEntering", Target::Caption}, // 22
-    {"uresourcestrings.rslbloptimalamperperstack", "Maximum Amps Per Stack", "lblOptimalAmperPerStack", Target::Caption}, // 23
-    {"uresourcestrings.rslblplatelength", "Plate Length (cm/in.)", "lblPlateLength", Target::Caption}, // 24
-    {"uresourcestrings.rslblplatewidth", "Plate Width (cm/in.)", "lblPlateWidth", Target::Caption}, // 25
-    {"uresourcestrings.rslbloperatingamperperstack", "Operating Amps Per Stack", "lblOperatingAmperPerStack", Target::Caption}, // 26
-    {"uresourcestrings.rslblplatesq", "Plate SQ (cm/in.)", "lblPlateSQ", Target::Caption}, // 27
-    {"uresourcestrings.rslbltotalamp", "Total Amps", "lblTotalAmp", Target::Caption}, // 28
-    {"uresourcestrings.rslbllpmrectangle", "LPM", "lblLPMRectangle", Target::Caption}, // 29
-    {"uresourcestrings.rslblwat", "Watts", "lblWat", Target::Caption}, // 30
-    {"uresourcestrings.rslblcircleplates", " Circle Gaskets", "lblCirclePlates", Target::Caption}, // 31
-    {"uresourcestrings.rslbloperatingvolts", "Operating Volts DC", "lblOperatingVolts", Target::Caption}, // 32
-    {"uresourcestrings.rslblactiveround", "Active surface", "lblActiveRound", Target::Caption}, // 33
-    {"uresourcestrings.rslbloptionalampsperstackround", "Maximum Amps Per Stack", "lblOptionalAmpsPerStackRound", Target::Caption}, // 34
-    {"uresourcestrings.rslblroundgasketinside", "Round Gasket Inside Dia (cm/in.)", "lblRoundGasketInside", Target::Caption}, // 35
-    {"uresourcestrings.rslbltotalsqround", "Total Active SQ (cm/in.)", "lblTotalSQRound", Target::Caption}, // 36
-    {"uresourcestrings.rslbloperatingampsperstackround", "Operating Amps Per Stack", "lblOperatingAmpsPerStackRound", Target::Caption}, // 37
-    {"uresourcestrings.rslblsqround", "Plate SQ (cm/in.)", "lblSQRound", Target::Caption}, // 38
-    {"uresourcestrings.rslbltotalampsronud", "Total Amps", "lblTotalAmpsRonud", Target::Caption}, // 39
-    {"uresourcestrings.rslabel29", "LPM", "Label29", Target::Caption}, // 40
-    {"uresourcestrings.rslblseriesplates", "# Series Plates", "lblSeriesPlates", Target::Caption}, // 41
-    {"uresourcestrings.rslblwatsround", "Watts", "lblWatsRound", Target::Caption}, // 42
-    {"uresourcestrings.rslblwatercell", "# Water Cells", "lblWaterCell", Target::Caption}, // 43
-    {"uresourcestrings.rslblstacks", "# Stacks", "lblStacks", Target::Caption}, // 44
-    {"uresourcestrings.rspnllblnextenter", "Next enter size of Plates and Operating Amps            Number of Plates and Amperage will determine HHO Liter/Minute", "pnllblNextEnter", Target::Caption}, // 45
-    {"uresourcestrings.rslblrectangleplates", " Rectangle Gaskets", "lblRectanglePlates", Target::Caption}, // 46
-    {"uresourcestrings.rslblactiverectangle", "Active surface", "lblActiveRectangle", Target::Caption}, // 47
-    {"uresourcestrings.rslblvoltsperwatercell", "Volts Per Water Cell", "lblVoltsPerWaterCell", Target::Caption}, // 48
-    {"uresourcestrings.rspgvrstaelektrode", "", "pgVrstaElektrode", Target::Caption}, // 49
-    {"uresourcestrings.rspgflatplate", " F l a t   P l a t e ", "pgFlatPlate", Target::Caption}, // 50
-    {"uresourcestrings.rslabel22", "", "lblDepthSize", Target::Caption}, // 51
-    {"uresourcestrings.rslabel23", "", "lblTotalDepth", Target::Caption}, // 52
-    {"uresourcestrings.rslblinstructions1", "Be careful with inputs numbers and decimal points.", "lblInstructions1", Target::Caption}, // 53
-    {"uresourcestrings.rslblinstructions2", "HHO milliliters (ML) is based on 0.000375 CFM per amp per Water Cell", "lblInstructions2", Target::Caption}, // 54
-    {"uresourcestrings.rslblinstructions3", "Liter Per Minute is a close guess   ", "lblInstructions3", Target::Caption}, // 55
-    {"uresourcestrings.rslblseparationcellflat", "Separation Cell Depth", "lblSeparationCellFlat", Target::Caption}, // 56
-    {"uresourcestrings.rslblseparationcellround", "Separation Cell Depth", "lblSeparationCellRound", Target::Caption}, // 57
-    {"uresourcestrings.rslblseparationcellflat1", "Separation Cell Depth", "lblSeparationCellFlat1", Target::Caption}, // 58
-    {"uresourcestrings.rslblseparationcellround1", "Separation Cell Depth", "lblSeparationCellRound1", Target::Caption}, // 59
-    {"uresourcestrings.rslbldepthc", "Depth", "lblDepthC", Target::Caption}, // 60
-    {"uresourcestrings.rslbldiameter", "Diameter", "lblDiameter", Target::Caption}, // 61
-    {"uresourcestrings.rslbldepthr", "Depth", "lblDepthR", Target::Caption}, // 62
-    {"uresourcestrings.rslblwidth", "Width", "lblWidth", Target::Caption}, // 63
-    {"uresourcestrings.rslbllength", "Length", "lblLength", Target::Caption}, // 64
-    {"uresourcestrings.rslblnumofgaskets", "# Of Gaskets", "lblNumOfGaskets", Target::Caption}, // 65
-    {"uresourcestrings.rslblgasketthickness", "Gasket Thickness", "lblGasketThickness", Target::Caption}, // 66
-    {"uresourcestrings.rslblplatespacing", "Plate Spacing", "lblPlateSpacing", Target::Caption}, // 67
-    {"uresourcestrings.rslblplatethickness", "Plate Thickness", "lblPlateThickness", Target::Caption}, // 68
-    {"uresourcestrings.rslblnumofendplates", "# Of End Plates", "lblNumOfEndPlates", Target::Caption}, // 69
-    {"uresourcestrings.rslblendplatethickness", "End Plate Thickness", "lblEndPlateThickness", Target::Caption}, // 70
-    {"uresourcestrings.rslblendplatediameter", "End Plate Diameter", "lblEndPlateDiameter", Target::Caption}, // 71
-    {"uresourcestrings.rslblendplatewidth", "End Plate Width", "lblEndPlateWidth", Target::Caption}, // 72
-    {"uresourcestrings.rslblendplatelength", "End Plate Length", "lblEndPlateLength", Target::Caption}, // 73
-    {"uresourcestrings.rslbldepthsize", "Depth Size", "lblDepthSize", Target::Caption}, // 74
-    {"uresourcestrings.rslbltotaldepth", "Total Depth", "lblTotalDepth", Target::Caption}, // 75
-    {"uresourcestrings.rslblradsistem1", "Metric system (1 cm.)", "lblRadSistem1", Target::Caption}, // 76
-    {"uresourcestrings.rslblradsistem2", "Inches (1inch = 2,54 cm.)", "lblRadSistem2", Target::Caption}, // 77
-    {"uresourcestrings.rslbltubescell1", "Tube", "lblTubesCell1", Target::Caption}, // 78
-    {"uresourcestrings.rslblseparationgaskets", "+ Separation Gaskets", "lblSeparationGaskets", Target::Caption}, // 79
-    {"uresourcestrings.rslblonlyatbegining", "Only allowed at beginning of number: ", "lblOnlyAtBegining", Target::Caption}, // 80
-    {"uresourcestrings.rslblinvalidkeytwice", "Invalid key: twice ", "lblInvalidKeyTwice", Target::Caption}, // 81
-    {"uresourcestrings.rslblinvalidkey", "Invalid key: ", "lblInvalidKey", Target::Caption}, // 82
-    {"uresourcestrings.rslblselectunits", "Please select the measuring units!", "lblSelectUnits", Target::Caption}, // 83
-    {"uresourcestrings.rslbltotalampstube", "Total Amps", "lblTotalAmpsTube", Target::Caption}, // 84
-        // The buttons of message boxes and of the report of uncaught errors.
+        {"uresourcestrings.rsformtitle", "Quenlor", "frmKalkulator", Target::Caption},              // 1
+        {"uresourcestrings.rskmdzatvori", "Close", "kmdZatvori", Target::Caption},                  // 2
+        {"uresourcestrings.rskmdzatvorihint", "Close the application", "kmdZatvori", Target::Hint}, // 3
+        {"uresourcestrings.rsradsistemcaption", " Please select the measuring units ", "radSistem",
+         Target::Caption}, // 4
+        {"uresourcestrings.rslblgeneratorsizerectangled", "Generator Size", "lblGeneratorSizeRectangled",
+         Target::Caption},                                                                                        // 5
+        {"uresourcestrings.rslblgeneratorsizeround", "Generator Size", "lblgeneratorSizeRound", Target::Caption}, // 6
+        {"uresourcestrings.rslblinstructions",
+         "Instructions: Change the values in Red  - Caculations will start automatically. ", "lblInstructions",
+         Target::Caption},                                                                          // 7
+        {"uresourcestrings.rslblactivetubes", "Active surface", "lblActiveTubes", Target::Caption}, // 8
+        {"uresourcestrings.rslbloptimalampstubes", "Maximum Amps Per Stack", "lblOptimalAmpsTubes",
+         Target::Caption}, // 9
+        {"uresourcestrings.rslblcentertubediameter", "Center Tube Diameter (cm/in.)", "lblCenterTubeDiameter",
+         Target::Caption},                                                                              // 10
+        {"uresourcestrings.rslbltubelength", "Tube Length (cm/in.)", "lblTubeLength", Target::Caption}, // 11
+        {"uresourcestrings.rslbloperatingampstubes", "Operating Amps Per Stack", "lblOperatingAmpsTubes",
+         Target::Caption},                                                                           // 12
+        {"uresourcestrings.rslblsurfacesq", "Surface SQ (cm/in.)", "lblSurfaceSQ", Target::Caption}, // 13
+        {"uresourcestrings.rslblnotubesets", "No. of Tube Sets", "lblNoTubeSets", Target::Caption},  // 14
+        {"uresourcestrings.rslbllpmtubes", "LPM", "lblLPMTubes", Target::Caption},                   // 15
+        {"uresourcestrings.rslblwatstubes", "Watts", "lblWatsTubes", Target::Caption},               // 16
+        {"uresourcestrings.rspgcelldimension", " C e l l    D i m e n s i o n", "pgCellDimension",
+         Target::Caption},                                                                          // 17
+        {"uresourcestrings.rslabel32", "H2", "Label32", Target::Caption},                           // 18
+        {"uresourcestrings.rslabel33", "O2", "Label33", Target::Caption},                           // 19
+        {"uresourcestrings.rsgbvoltsflatplate", " Settings ", "gbVoltsFlatPlate", Target::Caption}, // 20
+        {"uresourcestrings.rsgbflatplates", " Settings ", "gbFlatPlates", Target::Caption},         // 21
+        {"uresourcestrings.rslblstartentering",
+         "Start by entering Operating Voltage and Number of Plates          2 to 2.5 volts is recommended Per Water "
+         "Cell Area",
+         "lblStartEntering", Target::Caption}, // 22
+        {"uresourcestrings.rslbloptimalamperperstack", "Maximum Amps Per Stack", "lblOptimalAmperPerStack",
+         Target::Caption},                                                                                 // 23
+        {"uresourcestrings.rslblplatelength", "Plate Length (cm/in.)", "lblPlateLength", Target::Caption}, // 24
+        {"uresourcestrings.rslblplatewidth", "Plate Width (cm/in.)", "lblPlateWidth", Target::Caption},    // 25
+        {"uresourcestrings.rslbloperatingamperperstack", "Operating Amps Per Stack", "lblOperatingAmperPerStack",
+         Target::Caption},                                                                                    // 26
+        {"uresourcestrings.rslblplatesq", "Plate SQ (cm/in.)", "lblPlateSQ", Target::Caption},                // 27
+        {"uresourcestrings.rslbltotalamp", "Total Amps", "lblTotalAmp", Target::Caption},                     // 28
+        {"uresourcestrings.rslbllpmrectangle", "LPM", "lblLPMRectangle", Target::Caption},                    // 29
+        {"uresourcestrings.rslblwat", "Watts", "lblWat", Target::Caption},                                    // 30
+        {"uresourcestrings.rslblcircleplates", " Circle Gaskets", "lblCirclePlates", Target::Caption},        // 31
+        {"uresourcestrings.rslbloperatingvolts", "Operating Volts DC", "lblOperatingVolts", Target::Caption}, // 32
+        {"uresourcestrings.rslblactiveround", "Active surface", "lblActiveRound", Target::Caption},           // 33
+        {"uresourcestrings.rslbloptionalampsperstackround", "Maximum Amps Per Stack", "lblOptionalAmpsPerStackRound",
+         Target::Caption}, // 34
+        {"uresourcestrings.rslblroundgasketinside", "Round Gasket Inside Dia (cm/in.)", "lblRoundGasketInside",
+         Target::Caption},                                                                                      // 35
+        {"uresourcestrings.rslbltotalsqround", "Total Active SQ (cm/in.)", "lblTotalSQRound", Target::Caption}, // 36
+        {"uresourcestrings.rslbloperatingampsperstackround", "Operating Amps Per Stack",
+         "lblOperatingAmpsPerStackRound", Target::Caption},                                            // 37
+        {"uresourcestrings.rslblsqround", "Plate SQ (cm/in.)", "lblSQRound", Target::Caption},         // 38
+        {"uresourcestrings.rslbltotalampsronud", "Total Amps", "lblTotalAmpsRonud", Target::Caption},  // 39
+        {"uresourcestrings.rslabel29", "LPM", "Label29", Target::Caption},                             // 40
+        {"uresourcestrings.rslblseriesplates", "# Series Plates", "lblSeriesPlates", Target::Caption}, // 41
+        {"uresourcestrings.rslblwatsround", "Watts", "lblWatsRound", Target::Caption},                 // 42
+        {"uresourcestrings.rslblwatercell", "# Water Cells", "lblWaterCell", Target::Caption},         // 43
+        {"uresourcestrings.rslblstacks", "# Stacks", "lblStacks", Target::Caption},                    // 44
+        {"uresourcestrings.rspnllblnextenter",
+         "Next enter size of Plates and Operating Amps            Number of Plates and Amperage will determine HHO "
+         "Liter/Minute",
+         "pnllblNextEnter", Target::Caption},                                                                   // 45
+        {"uresourcestrings.rslblrectangleplates", " Rectangle Gaskets", "lblRectanglePlates", Target::Caption}, // 46
+        {"uresourcestrings.rslblactiverectangle", "Active surface", "lblActiveRectangle", Target::Caption},     // 47
+        {"uresourcestrings.rslblvoltsperwatercell", "Volts Per Water Cell", "lblVoltsPerWaterCell",
+         Target::Caption},                                                                           // 48
+        {"uresourcestrings.rspgvrstaelektrode", "", "pgVrstaElektrode", Target::Caption},            // 49
+        {"uresourcestrings.rspgflatplate", " F l a t   P l a t e ", "pgFlatPlate", Target::Caption}, // 50
+        {"uresourcestrings.rslabel22", "", "lblDepthSize", Target::Caption},                         // 51
+        {"uresourcestrings.rslabel23", "", "lblTotalDepth", Target::Caption},                        // 52
+        {"uresourcestrings.rslblinstructions1", "Be careful with inputs numbers and decimal points.",
+         "lblInstructions1", Target::Caption}, // 53
+        {"uresourcestrings.rslblinstructions2", "HHO milliliters (ML) is based on 0.000375 CFM per amp per Water Cell",
+         "lblInstructions2", Target::Caption}, // 54
+        {"uresourcestrings.rslblinstructions3", "Liter Per Minute is a close guess   ", "lblInstructions3",
+         Target::Caption}, // 55
+        {"uresourcestrings.rslblseparationcellflat", "Separation Cell Depth", "lblSeparationCellFlat",
+         Target::Caption}, // 56
+        {"uresourcestrings.rslblseparationcellround", "Separation Cell Depth", "lblSeparationCellRound",
+         Target::Caption}, // 57
+        {"uresourcestrings.rslblseparationcellflat1", "Separation Cell Depth", "lblSeparationCellFlat1",
+         Target::Caption}, // 58
+        {"uresourcestrings.rslblseparationcellround1", "Separation Cell Depth", "lblSeparationCellRound1",
+         Target::Caption},                                                                                    // 59
+        {"uresourcestrings.rslbldepthc", "Depth", "lblDepthC", Target::Caption},                              // 60
+        {"uresourcestrings.rslbldiameter", "Diameter", "lblDiameter", Target::Caption},                       // 61
+        {"uresourcestrings.rslbldepthr", "Depth", "lblDepthR", Target::Caption},                              // 62
+        {"uresourcestrings.rslblwidth", "Width", "lblWidth", Target::Caption},                                // 63
+        {"uresourcestrings.rslbllength", "Length", "lblLength", Target::Caption},                             // 64
+        {"uresourcestrings.rslblnumofgaskets", "# Of Gaskets", "lblNumOfGaskets", Target::Caption},           // 65
+        {"uresourcestrings.rslblgasketthickness", "Gasket Thickness", "lblGasketThickness", Target::Caption}, // 66
+        {"uresourcestrings.rslblplatespacing", "Plate Spacing", "lblPlateSpacing", Target::Caption},          // 67
+        {"uresourcestrings.rslblplatethickness", "Plate Thickness", "lblPlateThickness", Target::Caption},    // 68
+        {"uresourcestrings.rslblnumofendplates", "# Of End Plates", "lblNumOfEndPlates", Target::Caption},    // 69
+        {"uresourcestrings.rslblendplatethickness", "End Plate Thickness", "lblEndPlateThickness",
+         Target::Caption},                                                                                        // 70
+        {"uresourcestrings.rslblendplatediameter", "End Plate Diameter", "lblEndPlateDiameter", Target::Caption}, // 71
+        {"uresourcestrings.rslblendplatewidth", "End Plate Width", "lblEndPlateWidth", Target::Caption},          // 72
+        {"uresourcestrings.rslblendplatelength", "End Plate Length", "lblEndPlateLength", Target::Caption},       // 73
+        {"uresourcestrings.rslbldepthsize", "Depth Size", "lblDepthSize", Target::Caption},                       // 74
+        {"uresourcestrings.rslbltotaldepth", "Total Depth", "lblTotalDepth", Target::Caption},                    // 75
+        {"uresourcestrings.rslblradsistem1", "Metric system (1 cm.)", "lblRadSistem1", Target::Caption},          // 76
+        {"uresourcestrings.rslblradsistem2", "Inches (1inch = 2,54 cm.)", "lblRadSistem2", Target::Caption},      // 77
+        {"uresourcestrings.rslbltubescell1", "Tube", "lblTubesCell1", Target::Caption},                           // 78
+        {"uresourcestrings.rslblseparationgaskets", "+ Separation Gaskets", "lblSeparationGaskets",
+         Target::Caption}, // 79
+        {"uresourcestrings.rslblonlyatbegining", "Only allowed at beginning of number: ", "lblOnlyAtBegining",
+         Target::Caption},                                                                                       // 80
+        {"uresourcestrings.rslblinvalidkeytwice", "Invalid key: twice ", "lblInvalidKeyTwice", Target::Caption}, // 81
+        {"uresourcestrings.rslblinvalidkey", "Invalid key: ", "lblInvalidKey", Target::Caption},                 // 82
+        {"uresourcestrings.rslblselectunits", "Please select the measuring units!", "lblSelectUnits",
+         Target::Caption}, // 83
+        {"uresourcestrings.rslbltotalampstube", "Total Amps", "lblTotalAmpsTube",
+         Target::Caption}, // 84
+                           // The buttons of message boxes and of the report of uncaught errors.
         {kOkButton, "OK", "", Target::Caption},
         {kCancelButton, "Cancel", "", Target::Caption},
     };

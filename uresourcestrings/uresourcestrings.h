@@ -16,7 +16,7 @@ struct InterfaceText {
     std::string defaultText; // its blanks belong to it
     std::string control;     // the control that shows it; empty for the platform's texts
     Target target;
-    std::string current;     // the default, or a translation applied at start-up
+    std::string current; // the default, or a translation applied at start-up
 };
 
 // The platform's own texts that the program shows, under keys of the platform's unit.

@@ -86,7 +86,8 @@ TEST(LanguageIds, OnlySafeOnesNameFiles)
 TEST(SearchLanguage, TakesTheLastOptionThenLangThenTheSystem)
 {
     const LanguageIds system{"sr_RS", "sr"};
-    EXPECT_EQ(searchLanguage({"--lang", "de", "-l", "fr", "--LANG", "it"}, environment({{"LANG", "en"}}), system), "it");
+    EXPECT_EQ(searchLanguage({"--lang", "de", "-l", "fr", "--LANG", "it"}, environment({{"LANG", "en"}}), system),
+              "it");
     EXPECT_EQ(searchLanguage({"--script", "-"}, environment({{"LANG", "en_GB.UTF-8"}}), system), "en_GB.UTF-8");
     EXPECT_EQ(searchLanguage({}, environment({}), system), "sr_RS");
     EXPECT_EQ(searchLanguage({"--lang", "../../etc"}, environment({{"LANG", "de"}}), system), "");
@@ -114,13 +115,13 @@ TEST(ExecutableCatalogue, IsFoundForTheFullLanguageFirstThenItsFirstTwoCharacter
 TEST(ReadCatalogue, KeepsReferencedEntriesWithATranslation)
 {
     Folder folder;
-    const fs::path file = folder.write("c.po", kHeader +
-                                                   "#: uresourcestrings.rsformtitle\nmsgid \"Quenlor\"\nmsgstr \"Q\"\n\n"
-                                                   "#: unit:12 other:3\nmsgid \"A\"\nmsgstr \"B\"\n\n"
-                                                   "#: uresourcestrings.rslblwat\nmsgid \"Watts\"\nmsgstr \"\"\n\n"
-                                                   "msgid \"Tube\"\nmsgstr \"Rohr\"\n\n"
-                                                   "#, fuzzy\n#: x.y\nmsgid \"F\"\nmsgstr \"G\"\n\n"
-                                                   "#~ msgid \"old\"\n#~ msgstr \"older\"\n");
+    const fs::path file =
+        folder.write("c.po", kHeader + "#: uresourcestrings.rsformtitle\nmsgid \"Quenlor\"\nmsgstr \"Q\"\n\n"
+                                       "#: unit:12 other:3\nmsgid \"A\"\nmsgstr \"B\"\n\n"
+                                       "#: uresourcestrings.rslblwat\nmsgid \"Watts\"\nmsgstr \"\"\n\n"
+                                       "msgid \"Tube\"\nmsgstr \"Rohr\"\n\n"
+                                       "#, fuzzy\n#: x.y\nmsgid \"F\"\nmsgstr \"G\"\n\n"
+                                       "#~ msgid \"old\"\n#~ msgstr \"older\"\n");
     const auto catalogue = readCatalogue(file);
     ASSERT_TRUE(catalogue.has_value());
     ASSERT_EQ(catalogue->entries().size(), 3u);
@@ -137,15 +138,18 @@ TEST(ReadCatalogue, IgnoresWhatItCannotReadWhole)
     const std::string entry = "#: a.b\nmsgid \"x\"\nmsgstr \"y\"\n";
     EXPECT_FALSE(readCatalogue(folder.path() / "missing.po").has_value());
     EXPECT_FALSE(readCatalogue(folder.path()).has_value()); // a folder
-    EXPECT_FALSE(readCatalogue(folder.write("syntax.po", kHeader + entry + "msgid \"open\nmsgstr \"z\"\n")).has_value());
+    EXPECT_FALSE(
+        readCatalogue(folder.write("syntax.po", kHeader + entry + "msgid \"open\nmsgstr \"z\"\n")).has_value());
     EXPECT_FALSE(readCatalogue(folder.write("charset.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; "
-                                                          "charset=NO-SUCH-SET\\n\"\n\n" + entry))
+                                                          "charset=NO-SUCH-SET\\n\"\n\n" +
+                                                              entry))
                      .has_value());
-    EXPECT_FALSE(readCatalogue(folder.write("binary.po", std::string("\x00\x01\xff\xfe garbage \x7f", 14))).has_value());
+    EXPECT_FALSE(
+        readCatalogue(folder.write("binary.po", std::string("\x00\x01\xff\xfe garbage \x7f", 14))).has_value());
     EXPECT_TRUE(readCatalogue(folder.write("bom.po", "\xEF\xBB\xBF" + kHeader + entry)).has_value());
-    const auto latin = readCatalogue(folder.write(
-        "latin.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-2\\n\"\n\n"
-                    "#: a.b\nmsgid \"x\"\nmsgstr \"\xa9irina\"\n"));
+    const auto latin = readCatalogue(
+        folder.write("latin.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-2\\n\"\n\n"
+                                 "#: a.b\nmsgid \"x\"\nmsgstr \"\xa9irina\"\n"));
     ASSERT_TRUE(latin.has_value());
     EXPECT_EQ(latin->translate("a.b", ""), "\xc5\xa0irina");
 }
@@ -153,9 +157,10 @@ TEST(ReadCatalogue, IgnoresWhatItCannotReadWhole)
 TEST(ApplyCatalogue, ReplacesRatherThanAdds)
 {
     uresourcestrings::TextTable texts;
-    applyCatalogue(texts, Catalogue({{"uresourcestrings.rsformtitle", "Quenlor", "Eins"},
-                                     {"uresourcestrings.rskmdzatvori", "Close", "Zu"},
-                                     {"lclstrconsts.rsmbok", "OK", "Gut"}}),
+    applyCatalogue(texts,
+                   Catalogue({{"uresourcestrings.rsformtitle", "Quenlor", "Eins"},
+                              {"uresourcestrings.rskmdzatvori", "Close", "Zu"},
+                              {"lclstrconsts.rsmbok", "OK", "Gut"}}),
                    TextScope::All);
     EXPECT_EQ(texts.number(1).current, "Eins");
     EXPECT_EQ(texts.current(uresourcestrings::kOkButton), "Gut");

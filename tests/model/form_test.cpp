@@ -75,13 +75,12 @@ TEST_F(FormTest, ASpinBoxRunsItsHandlerOnlyWhenItsValueChanges)
         double value;
         std::size_t calls;
     } steps[] = {
-        {"7", 7, 1},      // a new value
-        {"07", 7, 1},     // a new text, the same value
-        {"", 7, 1},       // not a number: the old value stays
-        {"-", 7, 1},
-        {"0", 2, 2},      // below the minimum: clamped, and 2 differs from 7
-        {"1", 2, 2},      // clamped to 2 again: nothing runs
-        {"1500", 1000, 3}, // above the maximum
+        {"7", 7, 1},                    // a new value
+        {"07", 7, 1},                   // a new text, the same value
+        {"", 7, 1},                     // not a number: the old value stays
+        {"-", 7, 1},       {"0", 2, 2}, // below the minimum: clamped, and 2 differs from 7
+        {"1", 2, 2},                    // clamped to 2 again: nothing runs
+        {"1500", 1000, 3},              // above the maximum
         {"5.6", 6, 4},
     };
     for (const Step& step : steps) {

@@ -47,8 +47,8 @@ TEST(ParseFloat, KeepsTheSignOfZero)
 
 TEST(ParseFloat, RejectsWhatIsNotANumber)
 {
-    const char* texts[] = {"", " ", "-", "+", ".", "e5", "1e", "1e+", "1.2.3", "12a", "0x10", "$10",
-                           "1 2", "1,5", "--1", "1e5.0", "inf", "nan", "١"};
+    const char* texts[] = {"",     " ",   "-",   "+",   ".",   "e5",    "1e",  "1e+", "1.2.3", "12a",
+                           "0x10", "$10", "1 2", "1,5", "--1", "1e5.0", "inf", "nan", "١"};
     for (const char* text : texts) {
         try {
             ParseFloat(text, kPoint);
@@ -94,10 +94,22 @@ TEST(ParseInt, ReadsCountsAndBasePrefixes)
         const char* text;
         std::int32_t value;
     } cases[] = {
-        {"12", 12},           {" \t12", 12},   {"+5", 5},           {"-7", -7},
-        {"007", 7},           {"0", 0},        {"$10", 16},         {"x1f", 31},
-        {"X1F", 31},          {"0x1F", 31},    {"0X10", 16},        {"%101", 5},
-        {"&17", 15},          {"$FFFFFFFF", -1}, {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
+        {"12", 12},
+        {" \t12", 12},
+        {"+5", 5},
+        {"-7", -7},
+        {"007", 7},
+        {"0", 0},
+        {"$10", 16},
+        {"x1f", 31},
+        {"X1F", 31},
+        {"0x1F", 31},
+        {"0X10", 16},
+        {"%101", 5},
+        {"&17", 15},
+        {"$FFFFFFFF", -1},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
         {"-$10", -16},
     };
     for (const Case& c : cases)
@@ -106,8 +118,8 @@ TEST(ParseInt, ReadsCountsAndBasePrefixes)
 
 TEST(ParseInt, RejectsWhatIsNotACount)
 {
-    const char* texts[] = {"", "-", "+", "12 ", "1.5", "1e3", "2147483648", "-2147483649", "$", "0x",
-                           "$100000000", "%2", "&8", "12a", "--1"};
+    const char* texts[] = {"",  "-",  "+",          "12 ", "1.5", "1e3", "2147483648", "-2147483649",
+                           "$", "0x", "$100000000", "%2",  "&8",  "12a", "--1"};
     for (const char* text : texts) {
         try {
             ParseInt(text);
