@@ -172,6 +172,11 @@ MainWindow::MainWindow(Form& form) : form_(form)
     form_.onDisplayChange = [this](Control& control) { refresh(control); };
 }
 
+MainWindow::~MainWindow()
+{
+    form_.onDisplayChange = nullptr; // the model may outlive its window
+}
+
 QWidget* MainWindow::widget(std::string_view name) const
 {
     const Control* control = form_.find(name);

@@ -15,6 +15,7 @@ namespace quenlor::ui {
 class MainWindow : public QWidget {
 public:
     explicit MainWindow(Form& form);
+    ~MainWindow() override;
 
     // The widget that shows a control; null for a name the window does not have.
     QWidget* widget(std::string_view name) const;
