@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench screenshots clean
+.PHONY: deps configure build run test bench screenshots fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -25,6 +25,19 @@ bench: build
 # A PNG of every page, drawn offscreen, in build/screenshots/.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/quenlor_screenshots $(BUILD_DIR)/screenshots
+
+# Each fuzzer for FUZZ_SECONDS (60 by default), from the corpus in fuzz/corpus/.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B $(BUILD_DIR)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DQUENLOR_FUZZ=ON -DQUENLOR_GUI=OFF -DQUENLOR_TESTS=OFF -DQUENLOR_BENCH=OFF
+	cmake --build $(BUILD_DIR)-fuzz
+	for target in numbers script; do \
+	  mkdir -p $(BUILD_DIR)-fuzz/corpus/$$target && \
+	  $(BUILD_DIR)-fuzz/bin/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	    -artifact_prefix=$(BUILD_DIR)-fuzz/ \
+	    $(BUILD_DIR)-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD_DIR)
