@@ -58,9 +58,9 @@ void Control::userDblClick()
 // ---- TextBox
 
 TextBox::TextBox(Form& form, std::string name, std::string parent, std::string text, bool readOnly, ControlKind kind)
-    : Control(form, std::move(name), kind, std::move(parent)), text_(std::move(text)), readOnly_(readOnly)
+    : Control(form, std::move(name), kind, std::move(parent)), text_(std::move(text)), readOnly_(readOnly),
+      selStart_(utf8Length(text_))
 {
-    caretToEnd();
 }
 
 void TextBox::write(const std::string& text)
