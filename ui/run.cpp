@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <iostream>
+
 #include "useraction.h"
 #include "windowedcalculator.h"
 
@@ -10,6 +12,13 @@ namespace quenlor::ui {
 
 int runWindow(int& argc, char** argv, Separators separators, const StartupContext& context)
 {
+    // Without a display the toolkit would abort; say what is missing instead.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::cerr << "quenlor: there is no display to open the window on (DISPLAY is not set).\n"
+                  << "Start it from a desktop session, or run a session without a window: quenlor --script FILE\n";
+        return 1;
+    }
     QApplication application(argc, argv);
     WindowedCalculator calculator(std::move(separators), context);
     MainWindow& window = calculator.window();
