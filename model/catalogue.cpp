@@ -1,6 +1,7 @@
 #include "catalogue.h"
 
 #include "form.h"
+#include "instructions.h"
 
 namespace quenlor {
 
@@ -428,6 +429,11 @@ void loadDescription(Form& form, const FormTextTranslator& translate)
         control->setCaption(translated(description.name, "CAPTION", description.caption));
         control->setVisible(description.shown == Shown::Yes);
     }
+    // The memo's lines are its text; they are no caption, so no translator sees them.
+    std::string memo;
+    for (const std::string_view line : instructionLines())
+        memo.append(line).append("\n");
+    form.control("Memo1").setCaption(memo);
     for (const FieldSpec& field : fieldCatalogue()) {
         TextBox* box = nullptr;
         if (field.spin) {

@@ -20,7 +20,6 @@
 #include "../model/catalogue.h"
 #include "fieldedit.h"
 #include "fonts.h"
-#include "instructions.h"
 #include "pictures.h"
 #include "useraction.h"
 #include "windowlayout.h"
@@ -232,7 +231,6 @@ void MainWindow::buildControl(Control& control)
         break;
     case ControlKind::Memo: {
         auto* memo = new QPlainTextEdit(parent);
-        memo->setPlainText(instructionLines().join('\n'));
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         QPalette palette = memo->palette();
@@ -396,6 +394,14 @@ void MainWindow::refresh(Control& control)
     case ControlKind::Button:
         static_cast<QPushButton*>(built)->setText(QString::fromStdString(control.caption()));
         break;
+    case ControlKind::Memo: {
+        auto* memo = static_cast<QPlainTextEdit*>(built);
+        QString lines = QString::fromStdString(control.caption());
+        lines.chop(1); // the end of the last line
+        if (memo->toPlainText() != lines)
+            memo->setPlainText(lines);
+        break;
+    }
     default: break;
     }
     built->setToolTip(hint);

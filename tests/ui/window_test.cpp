@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -247,6 +248,17 @@ private slots:
         }
         QCOMPARE(edit("txtDuzina")->palette().color(QPalette::Text), red);
         QCOMPARE(edit("txtLPMP")->palette().color(QPalette::Base), QColor(255, 128, 0));
+    }
+
+    void theInstructionsPageHoldsItsFortyEightLines()
+    {
+        auto* memo = qobject_cast<QPlainTextEdit*>(window().widget("Memo1"));
+        QVERIFY(memo != nullptr);
+        const QStringList lines = memo->toPlainText().split('\n');
+        QCOMPARE(lines.size(), 48);
+        QCOMPARE(lines[0], QString("Cell Configuration Instructions"));
+        QCOMPARE(lines[2], QString("Red Numbers are the only fields you change."));
+        QVERIFY(lines[47].startsWith("apart with a membrane"));
     }
 
     void everyControlLiesInsideTheVisibleAreaOfItsPage()

@@ -1,10 +1,10 @@
 #include "instructions.h"
 
-namespace quenlor::ui {
+namespace quenlor {
 
-QStringList instructionLines()
+const std::vector<std::string_view>& instructionLines()
 {
-    return {
+    static const std::vector<std::string_view> lines{
         "Cell Configuration Instructions",
         "",
         "Red Numbers are the only fields you change.",
@@ -54,6 +54,7 @@ QStringList instructionLines()
         "The H2 and O2 figures size the outputs of a separation cell, which keeps the two gases",
         "apart with a membrane. All litres per minute are estimates: measure your own cell.",
     };
+    return lines;
 }
 
-} // namespace quenlor::ui
+} // namespace quenlor

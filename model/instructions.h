@@ -1,0 +1,12 @@
+#pragma once
+// The instructions page: how to use the calculator, for a cell builder.
+
+#include <string_view>
+#include <vector>
+
+namespace quenlor {
+
+// The 48 lines of the instructions memo; nothing reads them, and they are not translated.
+const std::vector<std::string_view>& instructionLines();
+
+} // namespace quenlor
