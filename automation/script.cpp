@@ -19,17 +19,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 } // namespace
 
-void ScriptHost::showMessage(const std::string& text)
-{
-    out_ << "message " << quote(text) << '\n';
-}
+void ScriptHost::showMessage(const std::string& text) { out_ << "message " << quote(text) << '\n'; }
 
 bool ScriptHost::reportError(const std::string& text)
 {
@@ -117,10 +111,7 @@ int ScriptRunner::run(std::istream& script, std::ostream& errors)
     return 0;
 }
 
-void ScriptRunner::print(const std::string& name, const std::string& value)
-{
-    out_ << name << ' ' << value << '\n';
-}
+void ScriptRunner::print(const std::string& name, const std::string& value) { out_ << name << ' ' << value << '\n'; }
 
 void ScriptRunner::runCommand(Line& line)
 {

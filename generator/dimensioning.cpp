@@ -39,43 +39,27 @@ void TfrmKalkulator::OsveziDimenzionisanje()
     SeparationCellDepthFlat = stored(add(mul(parse(txtCelija), GasketThickness), TotalDepth));
     SeparationCellDepthRound = stored(add(mul(parse(txtCelija), GasketThickness), TotalDepth));
 
-    txtGDuzina.write(txtDuzinaKrajnjePloce.text());
-    txtGSirina.write(txtSirinaKrajnjePloce.text());
-    txtGPrecnik.write(txtPrecnikKrajnjePloce.text());
-    txtSeparationCellFlat.write(general(SeparationCellDepthFlat));
-    txtSeparationCellRound.write(general(SeparationCellDepthRound));
-
-    txtGDuzina1.write(txtDuzinaKrajnjePloce.text());
-    txtGSirina1.write(txtSirinaKrajnjePloce.text());
-    txtGPrecnik1.write(txtPrecnikKrajnjePloce.text());
-    txtSeparationCellFlat2.write(general(SeparationCellDepthFlat));
-    txtSeparationCellRound2.write(general(SeparationCellDepthRound));
+    writeGeneratorSizes(txtGDuzina, txtGSirina, txtGPrecnik, txtSeparationCellFlat, txtSeparationCellRound);
+    writeGeneratorSizes(txtGDuzina1, txtGSirina1, txtGPrecnik1, txtSeparationCellFlat2, txtSeparationCellRound2);
 }
 
-void TfrmKalkulator::txtDuzinaKrajnjePloceChange(Control*)
+void TfrmKalkulator::writeGeneratorSizes(TextBox& length, TextBox& width, TextBox& diameter, TextBox& flat,
+                                         TextBox& round)
 {
-    Dimenzionisanje();
+    // The generator is as large as its end plates, which are given in the unit the user typed them in.
+    length.write(txtDuzinaKrajnjePloce.text());
+    width.write(txtSirinaKrajnjePloce.text());
+    diameter.write(txtPrecnikKrajnjePloce.text());
+    flat.write(general(SeparationCellDepthFlat));
+    round.write(general(SeparationCellDepthRound));
 }
-void TfrmKalkulator::txtSirinaKrajnjePloceChange(Control*)
-{
-    Dimenzionisanje();
-}
-void TfrmKalkulator::txtPrecnikKrajnjePloceChange(Control*)
-{
-    Dimenzionisanje();
-}
-void TfrmKalkulator::txtDebljinaKrajnjePloceChange(Control*)
-{
-    Dimenzionisanje();
-}
-void TfrmKalkulator::txtBrojKrajnjihPlocaChange(Control*)
-{
-    Dimenzionisanje();
-}
-void TfrmKalkulator::txtDebljinaPloceChange(Control*)
-{
-    Dimenzionisanje();
-}
+
+void TfrmKalkulator::txtDuzinaKrajnjePloceChange(Control*) { Dimenzionisanje(); }
+void TfrmKalkulator::txtSirinaKrajnjePloceChange(Control*) { Dimenzionisanje(); }
+void TfrmKalkulator::txtPrecnikKrajnjePloceChange(Control*) { Dimenzionisanje(); }
+void TfrmKalkulator::txtDebljinaKrajnjePloceChange(Control*) { Dimenzionisanje(); }
+void TfrmKalkulator::txtBrojKrajnjihPlocaChange(Control*) { Dimenzionisanje(); }
+void TfrmKalkulator::txtDebljinaPloceChange(Control*) { Dimenzionisanje(); }
 
 void TfrmKalkulator::txtDebljinaDihtungaChange(Control*)
 {

@@ -16,14 +16,8 @@ void TfrmKalkulator::plateSizeChange()
     });
 }
 
-void TfrmKalkulator::txtDuzinaChange(Control*)
-{
-    plateSizeChange();
-}
-void TfrmKalkulator::txtSirinaChange(Control*)
-{
-    plateSizeChange();
-}
+void TfrmKalkulator::txtDuzinaChange(Control*) { plateSizeChange(); }
+void TfrmKalkulator::txtSirinaChange(Control*) { plateSizeChange(); }
 
 void TfrmKalkulator::txtDuzinaKChange(Control*)
 {

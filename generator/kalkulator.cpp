@@ -116,26 +116,11 @@ void TfrmKalkulator::writeZeros(const ZeroList& zeros)
     }
 }
 
-Extended TfrmKalkulator::parse(const TextBox& field) const
-{
-    return ParseFloat(field.text(), form_.separators());
-}
-std::int32_t TfrmKalkulator::integer(const TextBox& field) const
-{
-    return ParseInt(field.text());
-}
-std::string TfrmKalkulator::fixed2(Extended value) const
-{
-    return FormatFixed(value, 2, form_.separators());
-}
-std::string TfrmKalkulator::fixed3(Extended value) const
-{
-    return FormatFixed(value, 3, form_.separators());
-}
-std::string TfrmKalkulator::general(Extended value) const
-{
-    return FormatGeneral(value, form_.separators());
-}
+Extended TfrmKalkulator::parse(const TextBox& field) const { return ParseFloat(field.text(), form_.separators()); }
+std::int32_t TfrmKalkulator::integer(const TextBox& field) const { return ParseInt(field.text()); }
+std::string TfrmKalkulator::fixed2(Extended value) const { return FormatFixed(value, 2, form_.separators()); }
+std::string TfrmKalkulator::fixed3(Extended value) const { return FormatFixed(value, 3, form_.separators()); }
+std::string TfrmKalkulator::general(Extended value) const { return FormatGeneral(value, form_.separators()); }
 
 std::optional<Extended> TfrmKalkulator::currentDensity() const
 {

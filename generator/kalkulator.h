@@ -181,6 +181,8 @@ private:
     void rectangleGasketPath(Extended density);
     void circleGasketPath(Extended density);
     void writeGasketSurfaces(const TextBox& diameter, TextBox& circle, TextBox& total, const TextBox& cells);
+    // One page's generator size boxes: the end plate sizes and the separation cell depths.
+    void writeGeneratorSizes(TextBox& length, TextBox& width, TextBox& diameter, TextBox& flat, TextBox& round);
     Extended gas(const TextBox& amps, Extended factor, const TextBox& cells, const TextBox& stacks) const;
     Extended tubeGas(Extended factor) const;
     void plateSizeChange();

@@ -6,15 +6,9 @@
 
 namespace quenlor {
 
-void TfrmKalkulator::RacunajUMilimetrima()
-{
-    seriesOutputs(kMetricCurrentDensity, WattsFormat::Fixed);
-}
+void TfrmKalkulator::RacunajUMilimetrima() { seriesOutputs(kMetricCurrentDensity, WattsFormat::Fixed); }
 
-void TfrmKalkulator::RacunajUColovima()
-{
-    seriesOutputs(kInchCurrentDensity, WattsFormat::General);
-}
+void TfrmKalkulator::RacunajUColovima() { seriesOutputs(kInchCurrentDensity, WattsFormat::General); }
 
 void TfrmKalkulator::seriesOutputs(Extended density, WattsFormat rectangleWatts)
 {

@@ -48,9 +48,6 @@ void TfrmKalkulator::txtStakChange(Control*)
     });
 }
 
-void TfrmKalkulator::txtCelijaChange(Control*)
-{
-    txtSeparationGaskets.write(txtCelija.text());
-}
+void TfrmKalkulator::txtCelijaChange(Control*) { txtSeparationGaskets.write(txtCelija.text()); }
 
 } // namespace quenlor

@@ -5,14 +5,8 @@
 
 namespace quenlor {
 
-void TfrmKalkulator::RacunajCevM()
-{
-    tubeOutputs(kMetricCurrentDensity);
-}
-void TfrmKalkulator::RacunajCevC()
-{
-    tubeOutputs(kInchCurrentDensity);
-}
+void TfrmKalkulator::RacunajCevM() { tubeOutputs(kMetricCurrentDensity); }
+void TfrmKalkulator::RacunajCevC() { tubeOutputs(kInchCurrentDensity); }
 
 Extended TfrmKalkulator::tubeGas(Extended factor) const
 {
@@ -45,18 +39,9 @@ void TfrmKalkulator::tubeOutputs(Extended density)
     });
 }
 
-void TfrmKalkulator::txtPrecnikUChange(Control*)
-{
-    runDispatcher();
-}
-void TfrmKalkulator::txtDuzinaUChange(Control*)
-{
-    runDispatcher();
-}
-void TfrmKalkulator::txtBrojCeviUChange(Control*)
-{
-    runDispatcher();
-}
+void TfrmKalkulator::txtPrecnikUChange(Control*) { runDispatcher(); }
+void TfrmKalkulator::txtDuzinaUChange(Control*) { runDispatcher(); }
+void TfrmKalkulator::txtBrojCeviUChange(Control*) { runDispatcher(); }
 
 void TfrmKalkulator::txtOperativniUChange(Control*)
 {

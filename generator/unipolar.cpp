@@ -111,14 +111,8 @@ void TfrmKalkulator::unipolarPlateSizeChange()
     });
 }
 
-void TfrmKalkulator::txtDuzina1Change(Control*)
-{
-    unipolarPlateSizeChange();
-}
-void TfrmKalkulator::txtSirina1Change(Control*)
-{
-    unipolarPlateSizeChange();
-}
+void TfrmKalkulator::txtDuzina1Change(Control*) { unipolarPlateSizeChange(); }
+void TfrmKalkulator::txtSirina1Change(Control*) { unipolarPlateSizeChange(); }
 
 void TfrmKalkulator::txtDuzinaK1Change(Control*)
 {
@@ -129,13 +123,7 @@ void TfrmKalkulator::txtDuzinaK1Change(Control*)
     });
 }
 
-void TfrmKalkulator::txtRadniA1Change(Control*)
-{
-    Unipolar();
-}
-void TfrmKalkulator::txtRadniAK1Change(Control*)
-{
-    Unipolar();
-}
+void TfrmKalkulator::txtRadniA1Change(Control*) { Unipolar(); }
+void TfrmKalkulator::txtRadniAK1Change(Control*) { Unipolar(); }
 
 } // namespace quenlor

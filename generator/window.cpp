@@ -25,10 +25,7 @@ void TfrmKalkulator::FormCreate(Control*)
     radSistem.setItem(1, lblRadSistem2.caption());
 }
 
-void TfrmKalkulator::kmdZatvoriClick(Control*)
-{
-    form_.close();
-}
+void TfrmKalkulator::kmdZatvoriClick(Control*) { form_.close(); }
 
 void TfrmKalkulator::Panel2DblClick(Control*)
 {

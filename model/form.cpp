@@ -29,18 +29,9 @@ static T& typed(Control& control)
     throw std::logic_error(control.name() + " is not of the expected kind");
 }
 
-TextBox& Form::textBox(std::string_view name) const
-{
-    return typed<TextBox>(control(name));
-}
-SpinBox& Form::spinBox(std::string_view name) const
-{
-    return typed<SpinBox>(control(name));
-}
-RadioGroup& Form::radioGroup(std::string_view name) const
-{
-    return typed<RadioGroup>(control(name));
-}
+TextBox& Form::textBox(std::string_view name) const { return typed<TextBox>(control(name)); }
+SpinBox& Form::spinBox(std::string_view name) const { return typed<SpinBox>(control(name)); }
+RadioGroup& Form::radioGroup(std::string_view name) const { return typed<RadioGroup>(control(name)); }
 
 void Form::create()
 {

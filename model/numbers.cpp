@@ -11,10 +11,7 @@ namespace {
 
 constexpr std::size_t kMaxTextLength = 256; // texts this long or longer are never numbers
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void invalidFloat(std::string_view text)
 {
@@ -270,18 +267,9 @@ std::string FormatInt(std::int32_t value)
     return std::string(buffer, result.ptr);
 }
 
-Extended add(Extended a, Extended b)
-{
-    return checked(a + b);
-}
-Extended sub(Extended a, Extended b)
-{
-    return checked(a - b);
-}
-Extended mul(Extended a, Extended b)
-{
-    return checked(a * b);
-}
+Extended add(Extended a, Extended b) { return checked(a + b); }
+Extended sub(Extended a, Extended b) { return checked(a - b); }
+Extended mul(Extended a, Extended b) { return checked(a * b); }
 
 Extended div(Extended a, Extended b)
 {
@@ -301,9 +289,6 @@ double stored(Extended value)
     return result;
 }
 
-std::int32_t minusOne(std::int32_t count)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(count) - 1u);
-}
+std::int32_t minusOne(std::int32_t count) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(count) - 1u); }
 
 } // namespace quenlor

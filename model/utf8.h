@@ -12,9 +12,6 @@ namespace quenlor {
 std::vector<std::string> utf8Characters(std::string_view text);
 
 // The number of characters of a text.
-inline int utf8Length(std::string_view text)
-{
-    return static_cast<int>(utf8Characters(text).size());
-}
+inline int utf8Length(std::string_view text) { return static_cast<int>(utf8Characters(text).size()); }
 
 } // namespace quenlor
