@@ -4,9 +4,7 @@
 #include <iconv.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -115,6 +113,44 @@ std::string charsetOf(po_file_t po)
     return charset.empty() || charset == "CHARSET" ? "UTF-8" : charset;
 }
 
+// The file the reader is given: the catalogue itself, or, when it starts with a UTF-8 byte-order mark
+// (no syntax error, though the reader takes it for one), a temporary copy without the mark.
+class ReadableCopy {
+public:
+    ReadableCopy(const std::filesystem::path& file, std::string_view content) : path_(file)
+    {
+        if (content.rfind("\xEF\xBB\xBF", 0) != 0)
+            return;
+        std::error_code error;
+        std::string name = (std::filesystem::temp_directory_path(error) / "quenlor-catalogue-XXXXXX").string();
+        const int descriptor = mkstemp(name.data());
+        if (descriptor < 0) {
+            path_.clear();
+            return;
+        }
+        copy_ = path_ = name;
+        const std::string_view rest = content.substr(3);
+        if (write(descriptor, rest.data(), rest.size()) != static_cast<ssize_t>(rest.size()))
+            path_.clear();
+        close(descriptor);
+    }
+    ReadableCopy(const ReadableCopy&) = delete;
+    ReadableCopy& operator=(const ReadableCopy&) = delete;
+    ~ReadableCopy()
+    {
+        std::error_code error;
+        if (!copy_.empty())
+            std::filesystem::remove(copy_, error);
+    }
+
+    // Empty when no copy could be written.
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path copy_;
+};
+
 } // namespace
 
 std::optional<std::string> Catalogue::translate(std::string_view identifier, std::string_view source) const
@@ -140,27 +176,13 @@ std::optional<Catalogue> readCatalogue(const std::filesystem::path& file)
         return std::nullopt;
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
-    // A leading UTF-8 byte-order mark is not a syntax error, but the reader takes it for one: it reads
-    // a copy without it.
-    std::filesystem::path readable = file;
-    std::filesystem::path copy;
-    if (content.rfind("\xEF\xBB\xBF", 0) == 0) {
-        std::string name = (std::filesystem::temp_directory_path(error) / "quenlor-catalogue-XXXXXX").string();
-        const int descriptor = mkstemp(name.data());
-        if (descriptor < 0)
+    po_file_t po = nullptr;
+    {
+        const ReadableCopy readable(file, content);
+        if (readable.path().empty())
             return std::nullopt;
-        const std::string_view rest = std::string_view(content).substr(3);
-        const bool written = write(descriptor, rest.data(), rest.size()) == static_cast<ssize_t>(rest.size());
-        close(descriptor);
-        copy = readable = name;
-        if (!written) {
-            std::filesystem::remove(copy, error);
-            return std::nullopt;
-        }
+        po = readPoFile(readable.path().c_str());
     }
-    po_file_t po = readPoFile(readable.c_str());
-    if (!copy.empty())
-        std::filesystem::remove(copy, error);
     if (po == nullptr)
         return std::nullopt;
     std::unique_ptr<std::remove_pointer_t<po_file_t>, decltype(&po_file_free)> owner(po, &po_file_free);

@@ -20,34 +20,35 @@ void applyCatalogue(uresourcestrings::TextTable& texts, const Catalogue& catalog
 Application::Application(Host& host, Separators separators, const StartupContext& context)
     : form_(host, std::move(separators))
 {
-    translate(context);
+    const std::optional<Catalogue> formTexts = translate(context);
     FormTextTranslator translateFormText;
-    if (formTexts_) {
-        translateFormText = [this](const std::string& identifier, const std::string& text) {
-            return formTexts_->translate(identifier, text).value_or(text);
+    if (formTexts) {
+        translateFormText = [&formTexts](const std::string& identifier, const std::string& text) {
+            return formTexts->translate(identifier, text).value_or(text);
         };
     }
     loadDescription(form_, translateFormText);
     window_ = std::make_unique<TfrmKalkulator>(form_, texts_);
 }
 
-void Application::translate(const StartupContext& context)
+std::optional<Catalogue> Application::translate(const StartupContext& context)
 {
+    std::optional<Catalogue> formTexts;
     const LanguageIds system = systemLanguage(context.environment);
     // The platform's general search beside the executable; any error there counts as no catalogue.
     try {
         const std::string language = searchLanguage(context.arguments, context.environment, system);
         if (!context.executable.empty()) {
             if (const auto file = findExecutableCatalogue(context.executable, language)) {
-                formTexts_ = readCatalogue(*file);
-                if (formTexts_)
-                    applyCatalogue(texts_, *formTexts_, TextScope::All);
+                formTexts = readCatalogue(*file);
+                if (formTexts)
+                    applyCatalogue(texts_, *formTexts, TextScope::All);
                 if (const auto platform = readCatalogue(platformCatalogueBeside(*file)))
                     applyCatalogue(texts_, *platform, TextScope::Platform);
             }
         }
     } catch (const std::exception&) {
-        formTexts_.reset();
+        formTexts.reset();
     }
     // The program's own catalogues for the system's language: the last one applied decides every text.
     for (const std::filesystem::path& file : programCatalogues(system)) {
@@ -58,6 +59,7 @@ void Application::translate(const StartupContext& context)
             // The texts replaced so far keep their new values and start-up goes on.
         }
     }
+    return formTexts;
 }
 
 void Application::start()

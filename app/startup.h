@@ -42,10 +42,11 @@ public:
     const uresourcestrings::TextTable& texts() const { return texts_; }
 
 private:
-    void translate(const StartupContext& context);
+    // Applies the catalogues to the interface texts; returns the one the general search found, which
+    // translates the window's own texts while it loads.
+    std::optional<Catalogue> translate(const StartupContext& context);
 
     uresourcestrings::TextTable texts_;
-    std::optional<Catalogue> formTexts_; // the catalogue the general search found, if any
     Form form_;
     std::unique_ptr<TfrmKalkulator> window_;
 };

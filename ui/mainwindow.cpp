@@ -18,6 +18,7 @@
 #include <map>
 
 #include "../model/catalogue.h"
+#include "displaytext.h"
 #include "fieldedit.h"
 #include "fonts.h"
 #include "pictures.h"
@@ -51,13 +52,6 @@ QColor colourOf(Colour colour)
     case Colour::Black: break;
     }
     return QColor(0, 0, 0);
-}
-
-QString shown(const std::string& text)
-{
-    QString result = QString::fromStdString(text);
-    result.replace('\r', '\n');
-    return result;
 }
 
 // Clicks and double-clicks on a control go to the model as the user's.
@@ -359,7 +353,7 @@ void MainWindow::refresh(Control& control)
     QWidget* built = widgetOf(control);
     if (built == nullptr)
         return;
-    const QString hint = shown(control.hint());
+    const QString hint = displayText(control.hint());
     switch (control.kind()) {
     case ControlKind::Window: setWindowTitle(QString::fromStdString(control.caption())); return;
     case ControlKind::TextBox:
@@ -368,7 +362,6 @@ void MainWindow::refresh(Control& control)
         if (edit == nullptr)
             edit = static_cast<SpinField*>(built)->edit();
         edit->showModel();
-        edit->setToolTip(hint);
         break;
     }
     case ControlKind::RadioGroup: static_cast<UnitSwitch*>(built)->showModel(); break;

@@ -4,18 +4,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "displaytext.h"
+
 namespace quenlor::ui {
-namespace {
-
-// The report's lines are separated by CR; on screen they are lines.
-QString lines(const std::string& text)
-{
-    QString shown = QString::fromStdString(text);
-    shown.replace('\r', '\n');
-    return shown;
-}
-
-} // namespace
 
 QString QtHost::text(std::string_view key, const char* fallback) const
 {
@@ -29,7 +20,7 @@ QString QtHost::title() const
 
 void QtHost::showMessage(const std::string& message)
 {
-    QMessageBox box(QMessageBox::Information, title(), lines(message), QMessageBox::NoButton, window_);
+    QMessageBox box(QMessageBox::Information, title(), displayText(message), QMessageBox::NoButton, window_);
     box.setObjectName("message");
     QPushButton* ok = box.addButton(text(uresourcestrings::kOkButton, "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
@@ -39,7 +30,7 @@ void QtHost::showMessage(const std::string& message)
 
 bool QtHost::reportError(const std::string& report)
 {
-    QMessageBox box(QMessageBox::Critical, title(), lines(report), QMessageBox::NoButton, window_);
+    QMessageBox box(QMessageBox::Critical, title(), displayText(report), QMessageBox::NoButton, window_);
     box.setObjectName("report");
     QPushButton* ok = box.addButton(text(uresourcestrings::kOkButton, "OK"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(text(uresourcestrings::kCancelButton, "Cancel"), QMessageBox::RejectRole);
