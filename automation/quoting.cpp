@@ -1,4 +1,4 @@
-#include "quoting.h"
+#include "automation/quoting.h"
 
 #include <cstdint>
 

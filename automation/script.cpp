@@ -1,35 +1,21 @@
-#include "script.h"
+#include "automation/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <ostream>
-#include <stdexcept>
+#include <string>
 #include <string_view>
 
-#include "../model/catalogue.h"
-#include "../model/utf8.h"
-#include "quoting.h"
+#include "automation/commands.h"
+#include "automation/quoting.h"
 
 namespace quenlor::automation {
 namespace {
 
-// A fault in the script itself: reported with its line number, and the script stops.
-class ScriptFault : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 } // namespace
-
-void ScriptHost::showMessage(const std::string& text) { out_ << "message " << quote(text) << '\n'; }
-
-bool ScriptHost::reportError(const std::string& text)
-{
-    out_ << "error " << quote(text) << '\n';
-    return answerOk_;
-}
 
 // The words of one script line, read one at a time.
 class ScriptRunner::Line {
@@ -111,141 +97,67 @@ int ScriptRunner::run(std::istream& script, std::ostream& errors)
     return 0;
 }
 
-void ScriptRunner::print(const std::string& name, const std::string& value) { out_ << name << ' ' << value << '\n'; }
-
 void ScriptRunner::runCommand(Line& line)
 {
-    const std::string command = line.word("command");
-    const auto control = [&]() -> Control& {
-        const std::string name = line.word("CONTROL");
+    const std::string word = line.word("command");
+    const auto& commands = scriptCommands();
+    const auto command =
+        std::find_if(commands.begin(), commands.end(), [&](const Command& known) { return known.word == word; });
+    if (command == commands.end())
+        throw ScriptFault("unknown command " + word);
+    const Arguments arguments = readArguments(*command, line);
+    line.end();
+    Session session{form_, host_, out_};
+    command->run(session, arguments);
+}
+
+Arguments ScriptRunner::readArguments(const Command& command, Line& line)
+{
+    Arguments arguments;
+    const auto control = [&](const char* what) -> Control& {
+        const std::string name = line.word(what);
         Control* found = form_.find(name);
         if (found == nullptr)
             throw ScriptFault("unknown control " + name);
         return *found;
     };
-    const auto textBox = [&]() -> TextBox& {
-        Control& found = control();
+    const auto textBox = [&](const char* what) -> TextBox& {
+        Control& found = control(what);
         if (auto* box = dynamic_cast<TextBox*>(&found))
             return *box;
         throw ScriptFault(found.name() + " is not a text box or spin box");
     };
-    const auto spinBox = [&]() -> SpinBox& {
-        TextBox& box = textBox();
-        if (auto* spin = dynamic_cast<SpinBox*>(&box))
-            return *spin;
-        throw ScriptFault(box.name() + " is not a spin box");
-    };
-    const auto radioGroup = [&]() -> RadioGroup& {
-        Control& found = control();
-        if (auto* group = dynamic_cast<RadioGroup*>(&found))
-            return *group;
-        throw ScriptFault(found.name() + " is not a radio group");
-    };
-    // What the person does, and what the program does from outside any handler, both start an event:
-    // an error that no handler caught is reported when the event ends.
-    const auto event = [&](auto&& action) { form_.guard(action); };
-
-    if (command == "edit") {
-        TextBox& box = textBox();
-        const std::string text = line.text();
-        line.end();
-        event([&] { box.userEdit(text); });
-    } else if (command == "type") {
-        TextBox& box = textBox();
-        const std::string text = line.text();
-        line.end();
-        for (const std::string& key : utf8Characters(text)) {
-            event([&] { box.userKey(key); });
-            if (form_.closed())
-                break;
+    for (const ParameterSpec& parameter : command.parameters) {
+        switch (parameter.kind) {
+        case Parameter::Control: arguments.control = &control(parameter.name); break;
+        case Parameter::TextBox: arguments.control = &textBox(parameter.name); break;
+        case Parameter::SpinBox: {
+            TextBox& box = textBox(parameter.name);
+            if (dynamic_cast<SpinBox*>(&box) == nullptr)
+                throw ScriptFault(box.name() + " is not a spin box");
+            arguments.control = &box;
+            break;
         }
-    } else if (command == "caret") {
-        TextBox& box = textBox();
-        const int start = line.number("POS");
-        const int length = line.atEnd() ? 0 : line.number("LEN");
-        line.end();
-        box.setSelection(start, length);
-    } else if (command == "spin") {
-        SpinBox& box = spinBox();
-        const std::string direction = line.word("up or down");
-        line.end();
-        if (direction != "up" && direction != "down")
-            throw ScriptFault("spin takes up or down, not " + direction);
-        event([&] { box.userStep(direction == "up" ? 1 : -1); });
-    } else if (command == "click") {
-        Control& target = control();
-        if (auto* group = dynamic_cast<RadioGroup*>(&target)) {
-            const int index = line.number("INDEX");
-            line.end();
-            if (index >= static_cast<int>(group->items().size()))
-                throw ScriptFault("no item " + std::to_string(index) + " in " + group->name());
-            event([&] { group->userSelect(index); });
-        } else {
-            line.end();
-            event([&] { target.userClick(); });
+        case Parameter::RadioGroup: {
+            Control& found = control(parameter.name);
+            if (dynamic_cast<RadioGroup*>(&found) == nullptr)
+                throw ScriptFault(found.name() + " is not a radio group");
+            arguments.control = &found;
+            break;
         }
-    } else if (command == "dblclick") {
-        Control& target = control();
-        line.end();
-        event([&] { target.userDblClick(); });
-    } else if (command == "answer") {
-        const std::string answer = line.word("ok or cancel");
-        line.end();
-        if (answer != "ok" && answer != "cancel")
-            throw ScriptFault("answer takes ok or cancel, not " + answer);
-        host_.setAnswer(answer == "ok");
-    } else if (command == "write") {
-        TextBox& box = textBox();
-        const std::string text = line.text();
-        line.end();
-        event([&] { box.write(text); });
-    } else if (command == "run") {
-        Control& target = control();
-        line.end();
-        const Handler* handler = &target.onClick;
-        if (auto* box = dynamic_cast<TextBox*>(&target))
-            handler = &box->onChange;
-        else if (dynamic_cast<RadioGroup*>(&target) == nullptr)
-            throw ScriptFault(target.name() + " has no change handler to run");
-        event([&] {
-            if (*handler)
-                (*handler)(nullptr);
-        });
-    } else if (command == "get") {
-        Control& target = control();
-        line.end();
-        const auto* box = dynamic_cast<const TextBox*>(&target);
-        print(target.name(), quote(box != nullptr ? box->text() : target.caption()));
-    } else if (command == "dump") {
-        line.end();
-        for (const FieldSpec& field : fieldCatalogue())
-            print(std::string(field.name), quote(form_.textBox(field.name).text()));
-    } else if (command == "value") {
-        SpinBox& box = spinBox();
-        line.end();
-        print(box.name(), FormatInt(static_cast<std::int32_t>(box.value())));
-    } else if (command == "index") {
-        RadioGroup& group = radioGroup();
-        line.end();
-        print(group.name(), std::to_string(group.itemIndex()));
-    } else if (command == "items") {
-        RadioGroup& group = radioGroup();
-        line.end();
-        std::string texts;
-        for (const std::string& item : group.items())
-            texts += (texts.empty() ? "" : " ") + quote(item);
-        print(group.name(), texts);
-    } else if (command == "visible") {
-        Control& target = control();
-        line.end();
-        print(target.name(), target.visible() ? "true" : "false");
-    } else if (command == "hint") {
-        Control& target = control();
-        line.end();
-        print(target.name(), quote(target.hint()));
-    } else {
-        throw ScriptFault("unknown command " + command);
+        case Parameter::Text: arguments.text = line.text(); break;
+        case Parameter::Word: arguments.text = line.word(parameter.name); break;
+        case Parameter::Number: arguments.numbers.push_back(line.number(parameter.name)); break;
+        case Parameter::OptionalNumber:
+            arguments.numbers.push_back(line.atEnd() ? std::nullopt : std::optional(line.number(parameter.name)));
+            break;
+        case Parameter::ItemIndex:
+            if (dynamic_cast<RadioGroup*>(arguments.control) != nullptr)
+                arguments.numbers.push_back(line.number(parameter.name));
+            break;
+        }
     }
+    return arguments;
 }
 
 } // namespace quenlor::automation

@@ -3,29 +3,14 @@
 // shows printed line by line.
 
 #include <iosfwd>
-#include <string>
 
-#include "../model/form.h"
-#include "../model/host.h"
+#include "automation/scripthost.h"
+#include "model/form.h"
 
 namespace quenlor::automation {
 
-// Prints the message boxes and reports the program shows, and answers the reports as told.
-class ScriptHost : public Host {
-public:
-    explicit ScriptHost(std::ostream& out) : out_(out) {}
-
-    void showMessage(const std::string& text) override;
-    bool reportError(const std::string& text) override;
-    void closeWindow() override {}
-
-    // How the next report of uncaught errors is answered: OK (true) or Cancel.
-    void setAnswer(bool ok) { answerOk_ = ok; }
-
-private:
-    std::ostream& out_;
-    bool answerOk_ = true;
-};
+struct Command;
+struct Arguments;
 
 // Runs script commands against a shown window.
 class ScriptRunner {
@@ -39,7 +24,7 @@ public:
 private:
     class Line;
     void runCommand(Line& line);
-    void print(const std::string& name, const std::string& value);
+    Arguments readArguments(const Command& command, Line& line);
 
     Form& form_;
     ScriptHost& host_;

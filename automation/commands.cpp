@@ -1,0 +1,160 @@
+#include "automation/commands.h"
+
+#include <ostream>
+
+#include "automation/quoting.h"
+#include "model/numbers.h"
+#include "model/utf8.h"
+#include "model/windowdescription.h"
+
+namespace quenlor::automation {
+namespace {
+
+// What a person does.
+
+void edit(Session& session, const Arguments& arguments)
+{
+    session.event([&] { arguments.as<TextBox>().userEdit(arguments.text); });
+}
+
+void type(Session& session, const Arguments& arguments)
+{
+    for (const std::string& key : utf8Characters(arguments.text)) {
+        session.event([&] { arguments.as<TextBox>().userKey(key); });
+        if (session.form.closed())
+            break;
+    }
+}
+
+void caret(Session&, const Arguments& arguments)
+{
+    arguments.as<TextBox>().setSelection(*arguments.numbers[0], arguments.numbers[1].value_or(0));
+}
+
+void spin(Session& session, const Arguments& arguments)
+{
+    if (arguments.text != "up" && arguments.text != "down")
+        throw ScriptFault("spin takes up or down, not " + arguments.text);
+    session.event([&] { arguments.as<SpinBox>().userStep(arguments.text == "up" ? 1 : -1); });
+}
+
+void click(Session& session, const Arguments& arguments)
+{
+    if (auto* group = dynamic_cast<RadioGroup*>(arguments.control)) {
+        const int index = *arguments.numbers[0];
+        if (index >= static_cast<int>(group->items().size()))
+            throw ScriptFault("no item " + std::to_string(index) + " in " + group->name());
+        session.event([&] { group->userSelect(index); });
+    } else {
+        session.event([&] { arguments.control->userClick(); });
+    }
+}
+
+void dblclick(Session& session, const Arguments& arguments)
+{
+    session.event([&] { arguments.control->userDblClick(); });
+}
+
+void answer(Session& session, const Arguments& arguments)
+{
+    if (arguments.text != "ok" && arguments.text != "cancel")
+        throw ScriptFault("answer takes ok or cancel, not " + arguments.text);
+    session.host.setAnswer(arguments.text == "ok");
+}
+
+// What the program does, from outside any handler.
+
+void write(Session& session, const Arguments& arguments)
+{
+    session.event([&] { arguments.as<TextBox>().write(arguments.text); });
+}
+
+void run(Session& session, const Arguments& arguments)
+{
+    Control& target = *arguments.control;
+    const Handler* handler = &target.onClick;
+    if (auto* box = dynamic_cast<TextBox*>(&target))
+        handler = &box->onChange;
+    else if (dynamic_cast<RadioGroup*>(&target) == nullptr)
+        throw ScriptFault(target.name() + " has no change handler to run");
+    session.event([&] {
+        if (*handler)
+            (*handler)(nullptr);
+    });
+}
+
+// What the person sees.
+
+void get(Session& session, const Arguments& arguments)
+{
+    const Control& target = *arguments.control;
+    const auto* box = dynamic_cast<const TextBox*>(&target);
+    session.print(target.name(), quote(box != nullptr ? box->text() : target.caption()));
+}
+
+void dump(Session& session, const Arguments&)
+{
+    for (const FieldSpec& field : fieldCatalogue())
+        session.print(field.name, quote(session.form.textBox(field.name).text()));
+}
+
+void value(Session& session, const Arguments& arguments)
+{
+    const auto& box = arguments.as<SpinBox>();
+    session.print(box.name(), FormatInt(static_cast<std::int32_t>(box.value())));
+}
+
+void index(Session& session, const Arguments& arguments)
+{
+    const auto& group = arguments.as<RadioGroup>();
+    session.print(group.name(), std::to_string(group.itemIndex()));
+}
+
+void items(Session& session, const Arguments& arguments)
+{
+    const auto& group = arguments.as<RadioGroup>();
+    std::string texts;
+    for (const std::string& item : group.items())
+        texts += (texts.empty() ? "" : " ") + quote(item);
+    session.print(group.name(), texts);
+}
+
+void visible(Session& session, const Arguments& arguments)
+{
+    session.print(arguments.control->name(), arguments.control->visible() ? "true" : "false");
+}
+
+void hint(Session& session, const Arguments& arguments)
+{
+    session.print(arguments.control->name(), quote(arguments.control->hint()));
+}
+
+} // namespace
+
+void Session::print(std::string_view name, std::string_view value) { out << name << ' ' << value << '\n'; }
+
+const std::vector<Command>& scriptCommands()
+{
+    using enum Parameter;
+    static const std::vector<Command> commands{
+        {"edit", {{TextBox, "CONTROL"}, {Text, "TEXT"}}, edit},
+        {"type", {{TextBox, "CONTROL"}, {Text, "TEXT"}}, type},
+        {"caret", {{TextBox, "CONTROL"}, {Number, "POS"}, {OptionalNumber, "LEN"}}, caret},
+        {"spin", {{SpinBox, "CONTROL"}, {Word, "up or down"}}, spin},
+        {"click", {{Control, "CONTROL"}, {ItemIndex, "INDEX"}}, click},
+        {"dblclick", {{Control, "CONTROL"}}, dblclick},
+        {"answer", {{Word, "ok or cancel"}}, answer},
+        {"write", {{TextBox, "CONTROL"}, {Text, "TEXT"}}, write},
+        {"run", {{Control, "CONTROL"}}, run},
+        {"get", {{Control, "CONTROL"}}, get},
+        {"dump", {}, dump},
+        {"value", {{SpinBox, "CONTROL"}}, value},
+        {"index", {{RadioGroup, "CONTROL"}}, index},
+        {"items", {{RadioGroup, "CONTROL"}}, items},
+        {"visible", {{Control, "CONTROL"}}, visible},
+        {"hint", {{Control, "CONTROL"}}, hint},
+    };
+    return commands;
+}
+
+} // namespace quenlor::automation
