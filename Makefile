@@ -33,10 +33,10 @@ fuzz: deps
 	  -DQUENLOR_FUZZ=ON -DQUENLOR_GUI=OFF -DQUENLOR_TESTS=OFF -DQUENLOR_BENCH=OFF
 	cmake --build $(BUILD_DIR)-fuzz
 	for target in numbers script; do \
-	  mkdir -p $(BUILD_DIR)-fuzz/corpus/$$target && \
+	  mkdir -p $(BUILD_DIR)-fuzz/corpus/$$target $(BUILD_DIR)-fuzz/corpus-seed/$$target && \
 	  $(BUILD_DIR)-fuzz/bin/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 	    -artifact_prefix=$(BUILD_DIR)-fuzz/ \
-	    $(BUILD_DIR)-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \
+	    $(BUILD_DIR)-fuzz/corpus/$$target $(BUILD_DIR)-fuzz/corpus-seed/$$target $$(ls -d fuzz/corpus/$$target 2>/dev/null) || exit 1; \
 	done
 
 clean:

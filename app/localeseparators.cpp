@@ -1,4 +1,4 @@
-#include "localeseparators.h"
+#include "app/localeseparators.h"
 
 #include <langinfo.h>
 #include <locale.h>

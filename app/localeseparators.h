@@ -1,7 +1,7 @@
 #pragma once
 // The user's decimal and digit-grouping symbols, from the C library's locale data.
 
-#include "../model/numbers.h"
+#include "model/numbers.h"
 
 namespace quenlor {
 

@@ -1,11 +1,12 @@
-#include "startup.h"
+#include "app/startup.h"
 
-#include "../model/catalogue.h"
-#include "catalogue_search.h"
+#include "app/translationsearch.h"
+#include "generator/kalkulator.h"
+#include "model/windowdescription.h"
 
 namespace quenlor {
 
-void applyCatalogue(uresourcestrings::TextTable& texts, const Catalogue& catalogue, TextScope scope)
+void applyCatalogue(uresourcestrings::TextTable& texts, const TranslationCatalogue& catalogue, TextScope scope)
 {
     for (uresourcestrings::InterfaceText& text : texts.texts()) {
         if (scope == TextScope::Platform && text.key.rfind(uresourcestrings::kPlatformUnit, 0) != 0)
@@ -20,7 +21,7 @@ void applyCatalogue(uresourcestrings::TextTable& texts, const Catalogue& catalog
 Application::Application(Host& host, Separators separators, const StartupContext& context)
     : form_(host, std::move(separators))
 {
-    const std::optional<Catalogue> formTexts = translate(context);
+    const std::optional<TranslationCatalogue> formTexts = translate(context);
     FormTextTranslator translateFormText;
     if (formTexts) {
         translateFormText = [&formTexts](const std::string& identifier, const std::string& text) {
@@ -31,19 +32,21 @@ Application::Application(Host& host, Separators separators, const StartupContext
     window_ = std::make_unique<TfrmKalkulator>(form_, texts_);
 }
 
-std::optional<Catalogue> Application::translate(const StartupContext& context)
+Application::~Application() = default;
+
+std::optional<TranslationCatalogue> Application::translate(const StartupContext& context)
 {
-    std::optional<Catalogue> formTexts;
+    std::optional<TranslationCatalogue> formTexts;
     const LanguageIds system = systemLanguage(context.environment);
     // The platform's general search beside the executable; any error there counts as no catalogue.
     try {
         const std::string language = searchLanguage(context.arguments, context.environment, system);
         if (!context.executable.empty()) {
             if (const auto file = findExecutableCatalogue(context.executable, language)) {
-                formTexts = readCatalogue(*file);
+                formTexts = readTranslationCatalogue(*file);
                 if (formTexts)
                     applyCatalogue(texts_, *formTexts, TextScope::All);
-                if (const auto platform = readCatalogue(platformCatalogueBeside(*file)))
+                if (const auto platform = readTranslationCatalogue(platformCatalogueBeside(*file)))
                     applyCatalogue(texts_, *platform, TextScope::Platform);
             }
         }
@@ -53,7 +56,7 @@ std::optional<Catalogue> Application::translate(const StartupContext& context)
     // The program's own catalogues for the system's language: the last one applied decides every text.
     for (const std::filesystem::path& file : programCatalogues(system)) {
         try {
-            if (const auto catalogue = readCatalogue(file))
+            if (const auto catalogue = readTranslationCatalogue(file))
                 applyCatalogue(texts_, *catalogue, TextScope::All);
         } catch (const std::exception&) {
             // The texts replaced so far keep their new values and start-up goes on.

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "../generator/kalkulator.h"
-#include "../model/form.h"
-#include "../uresourcestrings/uresourcestrings.h"
-#include "catalogue_file.h"
-#include "language.h"
+#include "app/language.h"
+#include "app/translationcatalogue.h"
+#include "model/form.h"
+#include "uresourcestrings/uresourcestrings.h"
 
 namespace quenlor {
+
+class TfrmKalkulator;
 
 // What start-up reads from outside: the command line, the environment and where the executable is.
 struct StartupContext {
@@ -28,12 +29,13 @@ enum class TextScope { All, Platform };
 
 // Applies a catalogue to the texts in scope: each takes its translation, or its default again when the
 // catalogue has none (a text whose default is empty keeps what it has).
-void applyCatalogue(uresourcestrings::TextTable& texts, const Catalogue& catalogue, TextScope scope);
+void applyCatalogue(uresourcestrings::TextTable& texts, const TranslationCatalogue& catalogue, TextScope scope);
 
 class Application {
 public:
     // Applies the catalogues and creates the window from its description, handlers bound.
     Application(Host& host, Separators separators, const StartupContext& context = {});
+    ~Application();
 
     // Runs the window's creation handler and shows it (show handler included).
     void start();
@@ -44,7 +46,7 @@ public:
 private:
     // Applies the catalogues to the interface texts; returns the one the general search found, which
     // translates the window's own texts while it loads.
-    std::optional<Catalogue> translate(const StartupContext& context);
+    std::optional<TranslationCatalogue> translate(const StartupContext& context);
 
     uresourcestrings::TextTable texts_;
     Form form_;

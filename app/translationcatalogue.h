@@ -9,7 +9,7 @@
 
 namespace quenlor {
 
-class Catalogue {
+class TranslationCatalogue {
 public:
     struct Entry {
         std::string identifier;  // the reference line with ":" read as "."
@@ -17,7 +17,7 @@ public:
         std::string translation; // msgstr, in UTF-8
     };
 
-    explicit Catalogue(std::vector<Entry> entries) : entries_(std::move(entries)) {}
+    explicit TranslationCatalogue(std::vector<Entry> entries) : entries_(std::move(entries)) {}
 
     // The translation of the entry whose identifier matches (ignoring case), else of the first entry
     // whose source text is exactly `source`; none when neither exists.
@@ -31,6 +31,6 @@ private:
 
 // Reads a catalogue: only entries with a reference line and a non-empty translation are kept. None when
 // the file cannot be read, reports a syntax error, or names a character set it cannot be converted from.
-std::optional<Catalogue> readCatalogue(const std::filesystem::path& file);
+std::optional<TranslationCatalogue> readTranslationCatalogue(const std::filesystem::path& file);
 
 } // namespace quenlor

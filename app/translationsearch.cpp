@@ -1,4 +1,4 @@
-#include "catalogue_search.h"
+#include "app/translationsearch.h"
 
 namespace quenlor {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "language.h"
+#include "app/language.h"
 
 namespace quenlor {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The physical constants of the calculations, as 80-bit extended values of the decimal numbers.
 
-#include "../model/numbers.h"
+#include "model/numbers.h"
 
 namespace quenlor {
 

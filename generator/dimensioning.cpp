@@ -1,7 +1,7 @@
 // Cell dimensioning: the depth of the assembled cell and of a separation cell, and the generator size
 // boxes of both cell pages. Lengths are taken in whatever unit they were typed in.
 
-#include "kalkulator.h"
+#include "generator/kalkulator.h"
 
 namespace quenlor {
 

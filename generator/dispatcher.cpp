@@ -1,7 +1,7 @@
 // The recalculation dispatcher: the series cell and the tube, for the selected unit system.
 
-#include "constants.h"
-#include "kalkulator.h"
+#include "generator/constants.h"
+#include "generator/kalkulator.h"
 
 namespace quenlor {
 

@@ -1,8 +1,8 @@
 // The first run when the window is shown: thickness defaults in the locale's format, inches, and the
 // first calculations of every page in a fixed order.
 
-#include "constants.h"
-#include "kalkulator.h"
+#include "generator/constants.h"
+#include "generator/kalkulator.h"
 
 namespace quenlor {
 

@@ -1,7 +1,7 @@
 // Series cell plate and gasket geometry: plate sizes, the round gasket's surfaces and the end plates.
 
-#include "constants.h"
-#include "kalkulator.h"
+#include "generator/constants.h"
+#include "generator/kalkulator.h"
 
 namespace quenlor {
 

@@ -1,10 +1,10 @@
-#include "kalkulator.h"
+#include "generator/kalkulator.h"
 
 #include <stdexcept>
 #include <string_view>
 
-#include "../model/catalogue.h"
-#include "constants.h"
+#include "generator/constants.h"
+#include "model/windowdescription.h"
 
 namespace quenlor {
 namespace {

@@ -8,10 +8,10 @@
 #include <variant>
 #include <vector>
 
-#include "../model/errors.h"
-#include "../model/form.h"
-#include "../model/numbers.h"
-#include "../uresourcestrings/uresourcestrings.h"
+#include "model/errors.h"
+#include "model/form.h"
+#include "model/numbers.h"
+#include "uresourcestrings/uresourcestrings.h"
 
 namespace quenlor {
 

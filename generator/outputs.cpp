@@ -1,8 +1,8 @@
 // Series cell outputs: plate surface, maximum and total amps, gas and watts for both plate shapes.
 // Conversion errors are not caught here; they end the run and reach the handler that ran the dispatcher.
 
-#include "constants.h"
-#include "kalkulator.h"
+#include "generator/constants.h"
+#include "generator/kalkulator.h"
 
 namespace quenlor {
 

@@ -1,7 +1,7 @@
 // Series cell electrical settings: volts, plates and stacks give the water cells, the volts per water
 // cell and the gasket count, then rerun the dispatcher and the dimensioning.
 
-#include "kalkulator.h"
+#include "generator/kalkulator.h"
 
 namespace quenlor {
 

@@ -1,7 +1,7 @@
 // The tube electrode set: surface, maximum and total amps, gas and watts of a centre tube.
 
-#include "constants.h"
-#include "kalkulator.h"
+#include "generator/constants.h"
+#include "generator/kalkulator.h"
 
 namespace quenlor {
 

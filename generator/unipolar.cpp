@@ -1,8 +1,8 @@
 // The unipolar page: columns of plates in series, the water cells of a column sharing its current as
 // parallel paths. Its handlers keep the derived settings and then recompute both gasket panels.
 
-#include "constants.h"
-#include "kalkulator.h"
+#include "generator/constants.h"
+#include "generator/kalkulator.h"
 
 namespace quenlor {
 

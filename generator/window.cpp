@@ -1,6 +1,6 @@
 // The window's own handlers: its creation, closing, the credits and the numeric key filter.
 
-#include "kalkulator.h"
+#include "generator/kalkulator.h"
 
 namespace quenlor {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "../automation/script.h"
-#include "../model/errors.h"
-#include "../model/utf8.h"
-#include "localeseparators.h"
-#include "startup.h"
+#include "app/localeseparators.h"
+#include "app/startup.h"
+#include "automation/script.h"
+#include "model/errors.h"
+#include "model/utf8.h"
 #ifdef QUENLOR_WITH_GUI
-#include "../ui/run.h"
+#include "ui/run.h"
 #endif
 
 namespace {

@@ -1,11 +1,11 @@
-#include "controls.h"
+#include "model/controls.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "errors.h"
-#include "form.h"
-#include "utf8.h"
+#include "model/errors.h"
+#include "model/form.h"
+#include "model/utf8.h"
 
 namespace quenlor {
 

@@ -1,4 +1,4 @@
-#include "exactdecimal.h"
+#include "model/exactdecimal.h"
 
 #include <cmath>
 #include <cstdint>

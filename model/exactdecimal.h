@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "numbers.h"
+#include "model/numbers.h"
 
 namespace quenlor {
 

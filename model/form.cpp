@@ -1,8 +1,8 @@
-#include "form.h"
+#include "model/form.h"
 
 #include <stdexcept>
 
-#include "errors.h"
+#include "model/errors.h"
 
 namespace quenlor {
 

@@ -10,9 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "controls.h"
-#include "host.h"
-#include "numbers.h"
+#include "model/controls.h"
+#include "model/host.h"
+#include "model/numbers.h"
 
 namespace quenlor {
 

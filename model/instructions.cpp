@@ -1,4 +1,4 @@
-#include "instructions.h"
+#include "model/instructions.h"
 
 namespace quenlor {
 

@@ -1,10 +1,10 @@
-#include "numbers.h"
+#include "model/numbers.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "errors.h"
-#include "exactdecimal.h"
+#include "model/errors.h"
+#include "model/exactdecimal.h"
 
 namespace quenlor {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "controls.h"
+#include "model/controls.h"
 
 namespace quenlor {
 
@@ -17,17 +17,18 @@ struct SpinRange {
     int maxValue;
 };
 
+enum class Shown { Yes, No };
+enum class Access { Editable, ReadOnly };
+
 // A text box or spin box of the field catalogue, with its default text.
 struct FieldSpec {
     std::string_view name;
     std::string_view container;
     std::string_view defaultText;
-    bool readOnly;
-    bool visible;
+    Access access;
+    Shown shown;
     std::optional<SpinRange> spin = std::nullopt; // set for the spin boxes
 };
-
-enum class Shown { Yes, No };
 
 // Every other named control: the window, containers, labels, pictures, the memo, the button.
 struct ControlSpec {

@@ -1,9 +1,9 @@
-#include "fieldedit.h"
+#include "ui/fieldedit.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>
 
-#include "useraction.h"
+#include "ui/useraction.h"
 
 namespace quenlor::ui {
 

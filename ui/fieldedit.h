@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "../model/controls.h"
+#include "model/controls.h"
 
 namespace quenlor::ui {
 

@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -17,13 +17,13 @@
 #include <algorithm>
 #include <map>
 
-#include "../model/catalogue.h"
-#include "displaytext.h"
-#include "fieldedit.h"
-#include "fonts.h"
-#include "pictures.h"
-#include "useraction.h"
-#include "windowlayout.h"
+#include "model/windowdescription.h"
+#include "ui/displaytext.h"
+#include "ui/fieldedit.h"
+#include "ui/fonts.h"
+#include "ui/pictures.h"
+#include "ui/useraction.h"
+#include "ui/windowlayout.h"
 
 namespace quenlor::ui {
 namespace {

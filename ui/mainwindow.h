@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "../model/form.h"
+#include "model/form.h"
 
 namespace quenlor::ui {
 

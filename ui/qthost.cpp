@@ -1,10 +1,10 @@
-#include "qthost.h"
+#include "ui/qthost.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "displaytext.h"
+#include "ui/displaytext.h"
 
 namespace quenlor::ui {
 

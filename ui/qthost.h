@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-#include "../model/host.h"
-#include "../uresourcestrings/uresourcestrings.h"
+#include "model/host.h"
+#include "uresourcestrings/uresourcestrings.h"
 
 namespace quenlor::ui {
 

@@ -1,12 +1,12 @@
-#include "run.h"
+#include "ui/run.h"
 
 #include <QApplication>
 #include <QScreen>
 
 #include <iostream>
 
-#include "useraction.h"
-#include "windowedcalculator.h"
+#include "ui/useraction.h"
+#include "ui/windowedcalculator.h"
 
 namespace quenlor::ui {
 

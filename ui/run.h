@@ -1,7 +1,7 @@
 #pragma once
 // The windowed program: the application object, the window over the started calculator, the event loop.
 
-#include "../app/startup.h"
+#include "app/startup.h"
 
 namespace quenlor::ui {
 

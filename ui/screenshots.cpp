@@ -6,7 +6,7 @@
 
 #include <iostream>
 
-#include "windowedcalculator.h"
+#include "ui/windowedcalculator.h"
 
 int main(int argc, char** argv)
 {

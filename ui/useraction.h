@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "../model/errors.h"
+#include "model/errors.h"
 
 namespace quenlor::ui {
 

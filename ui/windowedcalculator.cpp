@@ -1,6 +1,6 @@
-#include "windowedcalculator.h"
+#include "ui/windowedcalculator.h"
 
-#include "useraction.h"
+#include "ui/useraction.h"
 
 namespace quenlor::ui {
 

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "../app/startup.h"
-#include "mainwindow.h"
-#include "qthost.h"
+#include "app/startup.h"
+#include "ui/mainwindow.h"
+#include "ui/qthost.h"
 
 namespace quenlor::ui {
 

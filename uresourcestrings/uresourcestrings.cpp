@@ -1,4 +1,4 @@
-#include "uresourcestrings.h"
+#include "uresourcestrings/uresourcestrings.h"
 
 #include <stdexcept>
 

@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
-#include "app/catalogue_file.h"
-#include "app/catalogue_search.h"
 #include "app/language.h"
 #include "app/startup.h"
+#include "app/translationcatalogue.h"
+#include "app/translationsearch.h"
 
 namespace quenlor {
 namespace {
@@ -122,7 +122,7 @@ TEST(ReadCatalogue, KeepsReferencedEntriesWithATranslation)
                                        "msgid \"Tube\"\nmsgstr \"Rohr\"\n\n"
                                        "#, fuzzy\n#: x.y\nmsgid \"F\"\nmsgstr \"G\"\n\n"
                                        "#~ msgid \"old\"\n#~ msgstr \"older\"\n");
-    const auto catalogue = readCatalogue(file);
+    const auto catalogue = readTranslationCatalogue(file);
     ASSERT_TRUE(catalogue.has_value());
     ASSERT_EQ(catalogue->entries().size(), 3u);
     EXPECT_EQ(catalogue->entries()[1].identifier, "unit.12");
@@ -136,18 +136,18 @@ TEST(ReadCatalogue, IgnoresWhatItCannotReadWhole)
 {
     Folder folder;
     const std::string entry = "#: a.b\nmsgid \"x\"\nmsgstr \"y\"\n";
-    EXPECT_FALSE(readCatalogue(folder.path() / "missing.po").has_value());
-    EXPECT_FALSE(readCatalogue(folder.path()).has_value()); // a folder
-    EXPECT_FALSE(
-        readCatalogue(folder.write("syntax.po", kHeader + entry + "msgid \"open\nmsgstr \"z\"\n")).has_value());
-    EXPECT_FALSE(readCatalogue(folder.write("charset.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; "
-                                                          "charset=NO-SUCH-SET\\n\"\n\n" +
-                                                              entry))
+    EXPECT_FALSE(readTranslationCatalogue(folder.path() / "missing.po").has_value());
+    EXPECT_FALSE(readTranslationCatalogue(folder.path()).has_value()); // a folder
+    EXPECT_FALSE(readTranslationCatalogue(folder.write("syntax.po", kHeader + entry + "msgid \"open\nmsgstr \"z\"\n"))
                      .has_value());
-    EXPECT_FALSE(
-        readCatalogue(folder.write("binary.po", std::string("\x00\x01\xff\xfe garbage \x7f", 14))).has_value());
-    EXPECT_TRUE(readCatalogue(folder.write("bom.po", "\xEF\xBB\xBF" + kHeader + entry)).has_value());
-    const auto latin = readCatalogue(
+    EXPECT_FALSE(readTranslationCatalogue(folder.write("charset.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; "
+                                                                     "charset=NO-SUCH-SET\\n\"\n\n" +
+                                                                         entry))
+                     .has_value());
+    EXPECT_FALSE(readTranslationCatalogue(folder.write("binary.po", std::string("\x00\x01\xff\xfe garbage \x7f", 14)))
+                     .has_value());
+    EXPECT_TRUE(readTranslationCatalogue(folder.write("bom.po", "\xEF\xBB\xBF" + kHeader + entry)).has_value());
+    const auto latin = readTranslationCatalogue(
         folder.write("latin.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-2\\n\"\n\n"
                                  "#: a.b\nmsgid \"x\"\nmsgstr \"\xa9irina\"\n"));
     ASSERT_TRUE(latin.has_value());
@@ -158,24 +158,26 @@ TEST(ApplyCatalogue, ReplacesRatherThanAdds)
 {
     uresourcestrings::TextTable texts;
     applyCatalogue(texts,
-                   Catalogue({{"uresourcestrings.rsformtitle", "Quenlor", "Eins"},
-                              {"uresourcestrings.rskmdzatvori", "Close", "Zu"},
-                              {"lclstrconsts.rsmbok", "OK", "Gut"}}),
+                   TranslationCatalogue({{"uresourcestrings.rsformtitle", "Quenlor", "Eins"},
+                                         {"uresourcestrings.rskmdzatvori", "Close", "Zu"},
+                                         {"lclstrconsts.rsmbok", "OK", "Gut"}}),
                    TextScope::All);
     EXPECT_EQ(texts.number(1).current, "Eins");
     EXPECT_EQ(texts.current(uresourcestrings::kOkButton), "Gut");
     // A second catalogue decides alone: what it lacks goes back to its default.
-    applyCatalogue(texts, Catalogue({{"uresourcestrings.rskmdzatvori", "Close", "Schliessen"}}), TextScope::All);
+    applyCatalogue(texts, TranslationCatalogue({{"uresourcestrings.rskmdzatvori", "Close", "Schliessen"}}),
+                   TextScope::All);
     EXPECT_EQ(texts.number(1).current, "Quenlor");
     EXPECT_EQ(texts.number(2).current, "Schliessen");
     EXPECT_EQ(texts.current(uresourcestrings::kOkButton), "OK");
     // The platform's catalogue touches only the platform's texts.
-    applyCatalogue(texts, Catalogue({{"lclstrconsts.rsmbcancel", "Cancel", "Abbrechen"}}), TextScope::Platform);
+    applyCatalogue(texts, TranslationCatalogue({{"lclstrconsts.rsmbcancel", "Cancel", "Abbrechen"}}),
+                   TextScope::Platform);
     EXPECT_EQ(texts.number(2).current, "Schliessen");
     EXPECT_EQ(texts.current(uresourcestrings::kCancelButton), "Abbrechen");
     // A text whose default is empty keeps what it has.
-    applyCatalogue(texts, Catalogue({{"uresourcestrings.rslabel22", "", "Tiefe"}}), TextScope::All);
-    applyCatalogue(texts, Catalogue({}), TextScope::All);
+    applyCatalogue(texts, TranslationCatalogue({{"uresourcestrings.rslabel22", "", "Tiefe"}}), TextScope::All);
+    applyCatalogue(texts, TranslationCatalogue({}), TextScope::All);
     EXPECT_EQ(texts.number(51).current, "Tiefe");
 }
 

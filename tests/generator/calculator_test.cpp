@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/startup.h"
-#include "support/recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace quenlor {
 namespace {
@@ -16,7 +16,7 @@ protected:
     std::string text(const char* field) { return application.form().textBox(field).text(); }
     void edit(const char* field, const std::string& value) { application.form().textBox(field).userEdit(value); }
 
-    testing::RecordingHost host;
+    testsupport::RecordingHost host;
     Application application{host, Separators{}};
 };
 

@@ -6,7 +6,7 @@
 
 #include "model/host.h"
 
-namespace quenlor::testing {
+namespace quenlor::testsupport {
 
 class RecordingHost : public Host {
 public:
@@ -24,4 +24,4 @@ public:
     bool answerOk = true;
 };
 
-} // namespace quenlor::testing
+} // namespace quenlor::testsupport
