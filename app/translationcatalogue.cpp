@@ -1,4 +1,4 @@
-#include "catalogue_file.h"
+#include "app/translationcatalogue.h"
 
 #include <gettext-po.h>
 #include <iconv.h>
@@ -24,7 +24,9 @@ bool equalIgnoringCase(std::string_view a, std::string_view b)
 }
 
 // The reader reports problems through these handlers; any error makes the whole catalogue unusable.
-// A fatal error must not return into the reader, so it jumps back to readCatalogue.
+// libgettextpo's header says a handler must not return after a fatal error (the reader would go on in
+// a broken state), so a fatal error never returns: it jumps back to readPoFile, which gives the
+// catalogue up. Whatever the reader had allocated by then is lost; only a fatal error pays that.
 int readErrors = 0;
 std::jmp_buf fatalReadError;
 
@@ -153,7 +155,7 @@ private:
 
 } // namespace
 
-std::optional<std::string> Catalogue::translate(std::string_view identifier, std::string_view source) const
+std::optional<std::string> TranslationCatalogue::translate(std::string_view identifier, std::string_view source) const
 {
     for (const Entry& entry : entries_) {
         if (equalIgnoringCase(entry.identifier, identifier))
@@ -166,7 +168,7 @@ std::optional<std::string> Catalogue::translate(std::string_view identifier, std
     return std::nullopt;
 }
 
-std::optional<Catalogue> readCatalogue(const std::filesystem::path& file)
+std::optional<TranslationCatalogue> readTranslationCatalogue(const std::filesystem::path& file)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
@@ -190,7 +192,7 @@ std::optional<Catalogue> readCatalogue(const std::filesystem::path& file)
     const std::optional<Converter> convert = Converter::from(charsetOf(po));
     if (!convert)
         return std::nullopt;
-    std::vector<Catalogue::Entry> entries;
+    std::vector<TranslationCatalogue::Entry> entries;
     for (const char* const* domain = po_file_domains(po); *domain != nullptr; ++domain) {
         po_message_iterator_t iterator = po_message_iterator(po, *domain);
         std::unique_ptr<std::remove_pointer_t<po_message_iterator_t>, decltype(&po_message_iterator_free)>
@@ -210,7 +212,7 @@ std::optional<Catalogue> readCatalogue(const std::filesystem::path& file)
             entries.push_back({std::move(identifier), std::move(*source), std::move(*translation)});
         }
     }
-    return Catalogue(std::move(entries));
+    return TranslationCatalogue(std::move(entries));
 }
 
 } // namespace quenlor

@@ -6,7 +6,8 @@
 
 namespace quenlor {
 
-// The 48 lines of the instructions memo; nothing reads them, and they are not translated.
+// The 48 lines of the instructions memo: the memo's text in the model, so the window and the script mode
+// both show them. No calculation reads them, and they are not translated.
 const std::vector<std::string_view>& instructionLines();
 
 } // namespace quenlor

@@ -29,7 +29,11 @@ std::int32_t ParseInt(std::string_view text);
 // "%8.2f" (decimals 2) and "%8.3f" (decimals 3): ties away from zero, padded with blanks to 8 characters.
 std::string FormatFixed(Extended value, int decimals, const Separators& separators);
 
-// 15 significant digits, trailing zeros dropped, exponent form outside 0.00001 .. 10^15.
+// The general format. The value is rounded to 15 decimals (ties away from zero), then cut without
+// further rounding to its first 16 characters, 17 with a minus sign (at most 15 digits and the
+// separator), and trailing zeros and a bare separator are dropped. Exponent form, rounded to 15
+// significant digits, below 0.00001 in magnitude and where the separator would stand at the 17th
+// character or later counting the minus sign: 1E14 prints in full, -1E14 in exponent form.
 std::string FormatGeneral(Extended value, const Separators& separators);
 
 // A count as plain decimal digits.

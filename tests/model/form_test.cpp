@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "model/catalogue.h"
 #include "model/errors.h"
 #include "model/form.h"
-#include "support/recording_host.h"
+#include "model/windowdescription.h"
+#include "tests/support/recording_host.h"
 
 namespace quenlor {
 namespace {
@@ -38,7 +38,7 @@ protected:
         std::string handler;
         Control* sender;
     };
-    testing::RecordingHost host;
+    testsupport::RecordingHost host;
     Form form{host, Separators{}};
     std::vector<Call> calls;
 };
@@ -223,18 +223,13 @@ TEST_F(FormTest, HiddenControlsCannotBeUsed)
     EXPECT_TRUE(calls.empty());
 }
 
-TEST(Catalogue, EveryBindingNamesAControlOfTheDescription)
+TEST(WindowDescription, EveryBindingNamesAControlOfTheDescription)
 {
-    testing::RecordingHost host;
+    testsupport::RecordingHost host;
     Form form(host, Separators{});
     loadDescription(form);
-    EXPECT_EQ(bindingTable().size(), 77u);
     for (const Binding& binding : bindingTable())
         EXPECT_NE(form.find(binding.control), nullptr) << binding.control;
-    std::size_t keyFilters = 0;
-    for (const Binding& binding : bindingTable())
-        keyFilters += binding.event == Event::OnKeyPress;
-    EXPECT_EQ(keyFilters, 30u);
 }
 
 } // namespace

@@ -9,13 +9,15 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+
 #include <QTimer>
 #include <QToolButton>
+#include <set>
 
 #include <functional>
 #include <memory>
 
-#include "model/catalogue.h"
+#include "model/windowdescription.h"
 #include "ui/fieldedit.h"
 #include "ui/useraction.h"
 #include "ui/windowedcalculator.h"
@@ -225,29 +227,93 @@ private slots:
             const QString name = QString::fromUtf8(field.name.data(), static_cast<int>(field.name.size()));
             FieldEdit* shown = edit(std::string(field.name).c_str());
             QVERIFY2(shown != nullptr, qPrintable(name));
-            QCOMPARE(shown->isReadOnly(), field.readOnly);
+            QCOMPARE(shown->isReadOnly(), field.access == Access::ReadOnly);
             QCOMPARE(shown->text().toStdString(), calculator->form().textBox(field.name).text());
-            QCOMPARE(window().widget(field.name)->isHidden(), !field.visible);
-            if (!field.readOnly && field.defaultText != "" && !field.spin)
+            QCOMPARE(window().widget(field.name)->isHidden(), field.shown == Shown::No);
+            if (field.access == Access::Editable && field.defaultText != "" && !field.spin)
                 QCOMPARE(shown->text().toStdString(), std::string(field.defaultText));
         }
-        // Inputs in bold red, generator sizes in green, dimension results in blue, the rest black.
-        const QColor red(255, 0, 0), green(0, 128, 0), blue(0, 0, 255), black(0, 0, 0);
-        for (const Placement& placement : windowLayout()) {
-            const auto* field = calculator->form().find(placement.name);
-            if (field == nullptr || dynamic_cast<const TextBox*>(field) == nullptr)
-                continue;
-            const QColor expected = placement.font.colour == Colour::Red     ? red
-                                    : placement.font.colour == Colour::Green ? green
-                                    : placement.font.colour == Colour::Blue  ? blue
-                                                                             : black;
-            FieldEdit* shown = edit(std::string(placement.name).c_str());
-            QCOMPARE(shown->palette().color(QPalette::Text), expected);
-            QCOMPARE(shown->font().bold(), placement.font.bold);
-            QCOMPARE(shown->font().pixelSize(), placement.font.px);
-        }
-        QCOMPARE(edit("txtDuzina")->palette().color(QPalette::Text), red);
         QCOMPARE(edit("txtLPMP")->palette().color(QPalette::Base), QColor(255, 128, 0));
+    }
+
+    // The looks the window describes, one row a field, so one wrong field does not hide the others:
+    // inputs in bold red, generator sizes in bold green, dimension results in bold blue, the gas shares
+    // in regular black, every other field in bold black.
+    void everyFieldShowsItsDescribedLook_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<int>("px");
+        const QColor red(255, 0, 0), green(0, 128, 0), blue(0, 0, 255), black(0, 0, 0);
+        const std::set<std::string> redFields{"txtDuzina",
+                                              "txtSirina",
+                                              "txtRadniA",
+                                              "txtDuzinaK",
+                                              "txtRadniAK",
+                                              "rxBrojPloca",
+                                              "rxNapon",
+                                              "txtStak",
+                                              "txtPrecnikU",
+                                              "txtDuzinaU",
+                                              "txtOperativniU",
+                                              "txtBrojCeviU",
+                                              "rxBrojPloca1",
+                                              "rxNapon1",
+                                              "txtStak1",
+                                              "txtDuzina1",
+                                              "txtSirina1",
+                                              "txtRadniA1",
+                                              "txtDuzinaK1",
+                                              "txtRadniAK1",
+                                              "txtDuzinaKrajnjePloce",
+                                              "txtSirinaKrajnjePloce",
+                                              "txtPrecnikKrajnjePloce",
+                                              "txtDebljinaKrajnjePloce",
+                                              "txtBrojKrajnjihPloca",
+                                              "txtDebljinaPloce",
+                                              "txtDebljinaDihtunga"};
+        const std::set<std::string> greenFields{"txtGDuzina",
+                                                "txtGSirina",
+                                                "txtGDebljina",
+                                                "txtSeparationCellFlat1",
+                                                "txtGPrecnik",
+                                                "txtGDebljina1",
+                                                "txtSeparationCellRound1",
+                                                "txtGDuzina1",
+                                                "txtGSirina1",
+                                                "txtGDebljina2",
+                                                "txtSeparationCellFlat2",
+                                                "txtGPrecnik1",
+                                                "txtGDebljina3",
+                                                "txtSeparationCellRound2"};
+        const std::set<std::string> blueFields{
+            "txtTotalAmpsTube",       "txtRazmakPloce",       "txtBrojDihtunga", "txtKrajnjaPlocaDebljina",
+            "txtDebljinaPloca",       "txtDebljinaDihtunga1", "txtUkupno",       "txtSeparationCellFlat",
+            "txtSeparationCellRound", "txtSeparationGaskets"};
+        const std::set<std::string> regularFields{"txtH2", "txtO2", "txtH2K", "txtO2K",  "txtH3",
+                                                  "txtO3", "txtH4", "txtO4",  "txtH2K1", "txtO2K1"};
+        const std::set<std::string> smallFields{"txtH2", "txtO2", "txtH2K", "txtO2K"}; // 12 px, not 13
+        for (const FieldSpec& field : fieldCatalogue()) {
+            const std::string name(field.name);
+            const QColor colour = redFields.contains(name)     ? red
+                                  : greenFields.contains(name) ? green
+                                  : blueFields.contains(name)  ? blue
+                                                               : black;
+            QTest::newRow(name.c_str()) << colour << !regularFields.contains(name)
+                                        << (smallFields.contains(name) ? 12 : 13);
+        }
+    }
+
+    void everyFieldShowsItsDescribedLook()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(bool, bold);
+        QFETCH(int, px);
+        FieldEdit* shown = edit(QTest::currentDataTag());
+        QVERIFY(shown != nullptr);
+        QCOMPARE(shown->palette().color(QPalette::Text), colour);
+        QCOMPARE(shown->font().bold(), bold);
+        QCOMPARE(shown->font().pixelSize(), px);
     }
 
     void theInstructionsPageHoldsItsFortyEightLines()

@@ -1,0 +1,118 @@
+// The window's event bindings, checked by what a person sees: each input runs its own handler, and
+// exactly the numeric inputs filter their keys.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/startup.h"
+#include "tests/support/recording_host.h"
+
+namespace quenlor {
+namespace {
+
+class BindingsTest : public ::testing::Test {
+protected:
+    BindingsTest() { application.start(); }
+
+    TextBox& box(const std::string& name) { return application.form().textBox(name); }
+
+    testsupport::RecordingHost host;
+    Application application{host, Separators{}};
+};
+
+TEST_F(BindingsTest, EachInputRecalculatesWhatDependsOnIt)
+{
+    struct Row {
+        const char* input;
+        const char* text;
+        const char* output; // a field whose text the input's handler changes
+    };
+    const Row rows[] = {
+        {"txtDuzina", "7", "txtPovrsina"},
+        {"txtSirina", "7", "txtPovrsina"},
+        {"txtRadniA", "9", "txtLPMP"},
+        {"txtDuzinaK", "7", "txtPovrsinaK"},
+        {"txtRadniAK", "9", "txtLPMPK"},
+        {"rxBrojPloca", "7", "txtCelija"},
+        {"rxNapon", "24", "txtNapon"},
+        {"txtStak", "3", "txtTotalAmps"},
+        {"txtPrecnikU", "2", "txtPovrsinaU"},
+        {"txtDuzinaU", "20", "txtPovrsinaU"},
+        {"txtOperativniU", "9", "txtLPMPC"},
+        {"rxBrojPloca1", "7", "txtCelija1"},
+        {"rxNapon1", "24", "txtNapon1"},
+        {"txtStak1", "3", "txtLPMP1"},
+        {"txtDuzina1", "7", "txtPovrsina1"},
+        {"txtSirina1", "7", "txtPovrsina1"},
+        {"txtRadniA1", "9", "txtLPMP1"},
+        {"txtDuzinaK1", "7", "txtPovrsinaK1"},
+        {"txtRadniAK1", "9", "txtLPMPK1"},
+        {"txtDebljinaPloce", "0.5", "txtUkupno"},
+        {"txtDebljinaDihtunga", "0.5", "txtUkupno"},
+        {"txtBrojKrajnjihPloca", "4", "txtUkupno"},
+        {"txtDebljinaKrajnjePloce", "3", "txtUkupno"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.input);
+        const std::string before = box(row.output).text();
+        box(row.input).userEdit(row.text);
+        EXPECT_NE(box(row.output).text(), before) << row.output;
+    }
+    EXPECT_TRUE(host.reports.empty());
+}
+
+TEST_F(BindingsTest, NumericInputsRefuseLettersAndOtherFieldsTakeThem)
+{
+    const char* filtered[] = {
+        "txtDuzina",
+        "txtSirina",
+        "txtRadniA",
+        "txtDuzinaK",
+        "txtRadniAK",
+        "rxBrojPloca",
+        "rxNapon",
+        "txtPrecnikU",
+        "txtDuzinaU",
+        "txtOperativniU",
+        "rxBrojPloca1",
+        "rxNapon1",
+        "txtDuzina1",
+        "txtSirina1",
+        "txtRadniA1",
+        "txtDuzinaK1",
+        "txtRadniAK1",
+        "txtDuzinaKrajnjePloce",
+        "txtSirinaKrajnjePloce",
+        "txtPrecnikKrajnjePloce",
+        "txtDebljinaKrajnjePloce",
+        "txtBrojKrajnjihPloca",
+        "txtDebljinaPloce",
+        "txtRazmakPloce",
+        "txtDebljinaDihtunga",
+        "txtBrojDihtunga",
+        "txtKrajnjaPlocaDebljina",
+        "txtDebljinaPloca",
+        "txtDebljinaDihtunga1",
+        "txtUkupno",
+    };
+    for (const char* name : filtered) {
+        SCOPED_TRACE(name);
+        host.messages.clear();
+        const std::string before = box(name).text();
+        box(name).userKey("x");
+        EXPECT_EQ(host.messages, std::vector<std::string>{"Invalid key: x"});
+        EXPECT_EQ(box(name).text(), before);
+    }
+    // The gas shares are editable boxes without the filter: a letter goes in as typed.
+    for (const char* name : {"txtH2", "txtO2K"}) {
+        SCOPED_TRACE(name);
+        host.messages.clear();
+        box(name).userKey("x");
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(box(name).text().back(), 'x');
+    }
+}
+
+} // namespace
+} // namespace quenlor
