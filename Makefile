@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands of the README: `make run` and `make test`. The rest wrap CMake.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=

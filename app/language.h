@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Language identifiers: the user's, from the locale variables, and the check that keeps an identifier
 // from outside from steering a catalogue file name anywhere else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's decimal and digit-grouping symbols, from the C library's locale data.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's life from launch to the shown window: the translation catalogues, the window created
 // from its description with every handler bound, its creation handler, and its first showing.

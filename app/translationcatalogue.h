@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Translation catalogues in the gettext PO format, read whole or not at all.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where translation catalogues are looked for: beside the executable for the chosen language (the
 // general search), and in the working directory's Jezik folder for the system's language.

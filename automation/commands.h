@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The script commands as data: each command word with the parameters it reads and the routine that
 // runs it. A new command is one row of the table.

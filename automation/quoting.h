@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TEXT as scripts write it and as the program prints it: a double-quoted string with JSON escapes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The script mode: a person's session with the window, read from a script, with what the window
 // shows printed line by line.

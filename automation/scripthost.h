@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The script mode's outside world: message boxes and reports are printed, and reports are answered as
 // the script said.

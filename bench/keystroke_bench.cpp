@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the calculator takes to answer one keystroke, and to start up, without a window.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The source folders are layers, lowest first. A layer's sources include from the source root
 # ("model/form.h"), but the root is never on their include path: each layer gets a view of the tree in
 # the build folder that links in only itself and the layers below it, so a file that includes a higher

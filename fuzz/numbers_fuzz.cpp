@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text through the number functions: no crash, and every number the general format writes reads
 // back as nearly the same number: 15 digit characters, so within 10^-13 of its size, or of 1 below 1.
 

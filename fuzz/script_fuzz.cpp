@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any script through the script mode: no crash and no hang, whatever it asks of the calculator.
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The physical constants of the calculations, as 80-bit extended values of the decimal numbers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cell dimensioning: the depth of the assembled cell and of a separation cell, and the generator size
 // boxes of both cell pages. Lengths are taken in whatever unit they were typed in.
 

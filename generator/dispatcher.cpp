@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recalculation dispatcher: the series cell and the tube, for the selected unit system.
 
 #include "generator/constants.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first run when the window is shown: thickness defaults in the locale's format, inches, and the
 // first calculations of every page in a fixed order.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Series cell plate and gasket geometry: plate sizes, the round gasket's surfaces and the end plates.
 
 #include "generator/constants.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrmKalkulator: the calculator window's behaviour. Every handler of the binding table and every
 // calculation routine is a method here; they read and write the window only through its fields.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Series cell outputs: plate surface, maximum and total amps, gas and watts for both plate shapes.
 // Conversion errors are not caught here; they end the run and reach the handler that ran the dispatcher.
 

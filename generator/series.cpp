@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Series cell electrical settings: volts, plates and stacks give the water cells, the volts per water
 // cell and the gasket count, then rerun the dispatcher and the dimensioning.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tube electrode set: surface, maximum and total amps, gas and watts of a centre tube.
 
 #include "generator/constants.h"

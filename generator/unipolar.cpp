@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unipolar page: columns of plates in series, the water cells of a column sharing its current as
 // parallel paths. Its handlers keep the derived settings and then recompute both gasket panels.
 

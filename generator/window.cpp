@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own handlers: its creation, closing, the credits and the numeric key filter.
 
 #include "generator/kalkulator.h"

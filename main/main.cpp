@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quenlor: the HHO cell calculator. With --script it runs a session from a script without a window.
 
 #include <filesystem>

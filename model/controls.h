@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The named controls of the calculator window and the rules by which their events run handlers.
 // A control belongs to a Form, which knows whether the window is loading or showing.

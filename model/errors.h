@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The error kinds a calculation can raise. Each carries the text the report of uncaught errors shows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exact decimal expansion of a finite extended value, for the formatters: every binary fraction has a
 // finite decimal expansion, so the digits here are exact and rounding is left to the caller.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculator window as a data model: its named controls, its life from loading to closing, and the
 // guard that sends errors no handler caught to the report of uncaught errors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The world outside the model: what a handler can ask of the person in front of the window.
 // The window, the script mode and the unit tests each give their own implementation.

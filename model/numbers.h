@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers as the calculator reads and writes them: field texts in, extended-precision working values,
 // field texts out. Locale-free: the separators are passed in explicitly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Character positions in UTF-8 texts: carets count characters, strings store bytes.
 

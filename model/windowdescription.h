@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window description holds: every named control with its defaults, and which handler each
 // control's events run. The windowed build, the script mode and the tests all build from these tables.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, testing and running Quenlor need.
 # Idempotent: when every package is present it only checks and returns.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text box or spin box on screen: a view of the model's field. Keys and edits go to the model as the
 // user's; what the model stores is shown without being reported back.

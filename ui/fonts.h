@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's typeface: Tahoma where it is installed, else the system's sans-serif font.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculator's window: built from the layout table over the model's controls, showing the model
 // and passing the user's actions to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The model's world outside, on screen: modal message boxes, the report of uncaught errors with OK and
 // Cancel, and the end of the program when the window closes.

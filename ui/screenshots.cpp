@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a PNG of each page of the window into a folder: quenlor_screenshots FOLDER.
 
 #include <QApplication>

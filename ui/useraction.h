@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every user action that reaches the model from a widget passes here: the model reports its own errors,
 // and Cancel in that report ends the program with exit code 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's layout as data: where every control stands, its size, font and look, in pixels of the
 // window's design. The widgets are built from this table; names are the model's control names.

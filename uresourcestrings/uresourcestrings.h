@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interface texts: every text of the window that a translation may replace, with its key, its
 // default English text and the control that shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's event bindings, checked by what a person sees: each input runs its own handler, and
 // exactly the numeric inputs filter their keys.
 

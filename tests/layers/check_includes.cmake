@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source file of a layer includes a layer above its own, or includes with "../".
 cmake_minimum_required(VERSION 3.25)
 # Layers (lowest first) come in LAYERS; sources are read below SOURCE_DIR.

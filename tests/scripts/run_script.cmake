@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one script through the program and compares what it prints with the expected files beside it:
 # NAME.out for standard output, NAME.err (if present) for standard error.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window driven with real key presses and clicks, offscreen.
 
 #include <QAbstractButton>
