@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/exactdecimal.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -85,7 +86,7 @@ ExactDecimal exactDecimal(Extended value)
     return {number.toString(), -k};
 }
 
-std::string integerDigits(Extended wholeNumber)
+std::string integerDigitsByExpansion(Extended wholeNumber)
 {
     const ExactDecimal decimal = exactDecimal(wholeNumber);
     if (decimal.digits == "0")
@@ -93,7 +94,7 @@ std::string integerDigits(Extended wholeNumber)
     return decimal.digits + std::string(static_cast<std::size_t>(decimal.exponent), '0');
 }
 
-std::string fractionDigits(Extended fraction, int count)
+std::string fractionDigitsByExpansion(Extended fraction, int count)
 {
     const ExactDecimal decimal = exactDecimal(fraction);
     // fraction == 0.[places digits], with the expansion's digits right-aligned in those places.
@@ -103,6 +104,44 @@ std::string fractionDigits(Extended fraction, int count)
         all.insert(0, places - all.size(), '0');
     all.resize(static_cast<std::size_t>(count), '0');
     return all;
+}
+
+void appendIntegerDigits(std::string& text, Extended wholeNumber)
+{
+    constexpr Extended kTwoTo64 = 0x1p64L;
+    if (wholeNumber >= kTwoTo64) {
+        text += integerDigitsByExpansion(wholeNumber);
+        return;
+    }
+    char buffer[20];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(wholeNumber)).ptr;
+    text.append(buffer, end);
+}
+
+void appendFractionDigits(std::string& text, Extended fraction, int count)
+{
+    if (count > 19) {
+        text += fractionDigitsByExpansion(fraction, count);
+        return;
+    }
+    // fraction == significand x 2^-shift exactly, with a 64-bit whole significand; so the truncated
+    // decimals are floor(significand x 10^count / 2^shift). 10^19 < 2^64, so the product fits 128 bits.
+    std::uint64_t truncated = 0;
+    if (fraction != 0) {
+        int exponent = 0;
+        const auto significand = static_cast<std::uint64_t>(std::ldexp(std::frexp(fraction, &exponent), 64));
+        const int shift = 64 - exponent;              // at least 64, since fraction < 1
+        __extension__ typedef unsigned __int128 Wide; // GCC and Clang both have it on x86-64
+        Wide scaled = significand;
+        for (int i = 0; i < count; ++i)
+            scaled *= 10;
+        truncated = shift >= 128 ? 0 : static_cast<std::uint64_t>(scaled >> shift);
+    }
+    char buffer[20];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, truncated).ptr;
+    const auto length = static_cast<std::size_t>(end - buffer);
+    text.append(static_cast<std::size_t>(count) - length, '0'); // leading zeros of the decimals
+    text.append(buffer, end);
 }
 
 } // namespace quenlor

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/numbers.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -24,13 +25,25 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
     throw ConvertError("\"" + std::string(text) + "\" is an invalid integer");
 }
 
-Extended checked(Extended result)
+// 10^n as the product of n tens, each rounded to the working type: exact up to 10^27 (5^27 < 2^64),
+// which the table holds; beyond, the same products one by one, with overflow raised as it happens.
+Extended powerOfTen(long n)
 {
-    if (std::isnan(result))
-        throw InvalidOpError();
-    if (std::isinf(result))
-        throw OverflowError();
-    return result;
+    static constexpr auto kExact = [] {
+        std::array<Extended, 28> powers{};
+        Extended power = 1;
+        for (Extended& entry : powers) {
+            entry = power;
+            power *= 10;
+        }
+        return powers;
+    }();
+    if (n < static_cast<long>(kExact.size()))
+        return kExact[static_cast<std::size_t>(n)];
+    Extended power = 1;
+    for (; n > 0; --n)
+        power = mul(power, 10);
+    return power;
 }
 
 // 0.5 x 10^-decimals as an extended constant, the amount that rounds a fraction half away from zero.
@@ -43,8 +56,9 @@ Extended halfUnit(int decimals)
     }
 }
 
-// Unpadded fixed text with "." as separator: integer digits, point, exactly `decimals` digits.
-std::string fixedDigits(Extended value, int decimals)
+// Appends the unpadded fixed text with "." as separator: sign, integer digits, point, exactly
+// `decimals` digits.
+void appendFixedDigits(std::string& text, Extended value, int decimals)
 {
     const Extended magnitude = std::fabs(value);
     const Extended wholePart = std::floor(magnitude);
@@ -60,21 +74,27 @@ std::string fixedDigits(Extended value, int decimals)
             carry = true;
         }
     }
-    std::string whole = integerDigits(wholePart);
+    if (std::signbit(value))
+        text += '-';
+    const std::size_t wholeStart = text.size();
+    appendIntegerDigits(text, wholePart);
     if (carry) {
-        std::size_t i = whole.size();
-        while (i > 0 && whole[i - 1] == '9')
-            whole[--i] = '0';
-        if (i == 0)
-            whole.insert(0, 1, '1');
+        std::size_t i = text.size();
+        while (i > wholeStart && text[i - 1] == '9')
+            text[--i] = '0';
+        if (i == wholeStart)
+            text.insert(wholeStart, 1, '1');
         else
-            ++whole[i - 1];
+            ++text[i - 1];
     }
-    return (std::signbit(value) ? "-" : "") + whole + "." + fractionDigits(fraction, decimals);
+    text += '.';
+    appendFractionDigits(text, fraction, decimals);
 }
 
 std::string withSeparator(std::string text, const Separators& separators)
 {
+    if (separators.decimal == ".")
+        return text;
     if (const auto point = text.find('.'); point != std::string::npos)
         text.replace(point, 1, separators.decimal);
     return text;
@@ -117,14 +137,21 @@ std::string exponentForm(Extended value)
 
 Extended ParseFloat(std::string_view original, const Separators& separators)
 {
-    std::string text(original);
     if (separators.thousand != separators.decimal && !separators.thousand.empty() &&
-        text.find(separators.thousand) != std::string::npos)
+        original.find(separators.thousand) != std::string_view::npos)
         invalidFloat(original);
-    if (separators.decimal != "." && text.find('.') != std::string::npos)
+    if (separators.decimal != "." && original.find('.') != std::string_view::npos)
         invalidFloat(original);
-    if (const auto at = text.find(separators.decimal); at != std::string::npos)
-        text.replace(at, separators.decimal.size(), ".");
+    // The first decimal separator reads as a point; the text is copied only when that changes it.
+    std::string replaced;
+    std::string_view text = original;
+    if (separators.decimal != ".") {
+        if (const auto at = original.find(separators.decimal); at != std::string_view::npos) {
+            replaced.assign(original);
+            replaced.replace(at, separators.decimal.size(), ".");
+            text = replaced;
+        }
+    }
 
     std::size_t first = 0;
     std::size_t last = text.size();
@@ -132,25 +159,37 @@ Extended ParseFloat(std::string_view original, const Separators& separators)
         ++first;
     while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32)
         --last;
-    const std::string_view number = std::string_view(text).substr(first, last - first);
+    const std::string_view number = text.substr(first, last - first);
     if (number.size() >= kMaxTextLength)
         invalidFloat(original);
 
+    // The digits are gathered as a whole number: exactly in 64 bits for the first 19 of them, then
+    // in the working type, digit by digit.
     std::size_t i = 0;
     bool negative = false;
     if (i < number.size() && (number[i] == '+' || number[i] == '-'))
         negative = number[i++] == '-';
+    std::uint64_t wholeDigits = 0;
     Extended digits = 0;
     int digitCount = 0;
     int decimals = 0;
-    for (; i < number.size() && isDigit(number[i]); ++i, ++digitCount)
-        digits = digits * 10 + (number[i] - '0');
+    const auto takeDigit = [&](char c) {
+        if (digitCount < 19)
+            wholeDigits = wholeDigits * 10 + static_cast<std::uint64_t>(c - '0');
+        else
+            digits = (digitCount == 19 ? static_cast<Extended>(wholeDigits) : digits) * 10 + (c - '0');
+        ++digitCount;
+    };
+    for (; i < number.size() && isDigit(number[i]); ++i)
+        takeDigit(number[i]);
     if (i < number.size() && number[i] == '.') {
-        for (++i; i < number.size() && isDigit(number[i]); ++i, ++digitCount, ++decimals)
-            digits = digits * 10 + (number[i] - '0');
+        for (++i; i < number.size() && isDigit(number[i]); ++i, ++decimals)
+            takeDigit(number[i]);
     }
     if (digitCount == 0)
         invalidFloat(original);
+    if (digitCount <= 19)
+        digits = static_cast<Extended>(wholeDigits);
     long exponent = 0;
     if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
         ++i;
@@ -169,10 +208,7 @@ Extended ParseFloat(std::string_view original, const Separators& separators)
         invalidFloat(original);
 
     const long scale = exponent - decimals;
-    Extended power = 1;
-    for (long n = std::labs(scale); n > 0; --n)
-        power = mul(power, 10);
-    const Extended magnitude = scale >= 0 ? mul(digits, power) : div(digits, power);
+    const Extended magnitude = scale >= 0 ? mul(digits, powerOfTen(scale)) : div(digits, powerOfTen(-scale));
     return negative ? -magnitude : magnitude;
 }
 
@@ -233,7 +269,9 @@ std::int32_t ParseInt(std::string_view text)
 
 std::string FormatFixed(Extended value, int decimals, const Separators& separators)
 {
-    std::string text = fixedDigits(value, decimals);
+    std::string text;
+    text.reserve(24);
+    appendFixedDigits(text, value, decimals);
     constexpr std::size_t kWidth = 8;
     if (text.size() < kWidth)
         text.insert(0, kWidth - text.size(), ' ');
@@ -246,7 +284,9 @@ std::string FormatGeneral(Extended value, const Separators& separators)
         return std::signbit(value) ? "-0" : "0";
     if (std::fabs(value) < 0.00001L)
         return withSeparator(exponentForm(value), separators);
-    std::string text = fixedDigits(value, 15);
+    std::string text;
+    text.reserve(40);
+    appendFixedDigits(text, value, 15);
     const std::size_t sign = std::signbit(value) ? 1 : 0;
     const std::size_t point = text.find('.');
     if (point + 1 >= 17) // the separator at the 17th character or later
@@ -268,18 +308,18 @@ std::string FormatInt(std::int32_t value)
     return std::string(buffer, result.ptr);
 }
 
-Extended add(Extended a, Extended b) { return checked(a + b); }
-Extended sub(Extended a, Extended b) { return checked(a - b); }
-Extended mul(Extended a, Extended b) { return checked(a * b); }
-
-Extended div(Extended a, Extended b)
+Extended checkedFailure(Extended result)
 {
-    if (b == 0) {
-        if (a == 0)
-            throw InvalidOpError();
-        throw DivByZeroError();
-    }
-    return checked(a / b);
+    if (std::isnan(result))
+        throw InvalidOpError();
+    throw OverflowError();
+}
+
+Extended divisionFailure(Extended a)
+{
+    if (a == 0)
+        throw InvalidOpError();
+    throw DivByZeroError();
 }
 
 double stored(Extended value)

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How long the calculator takes to settle after each user action, without a window, beside the floor:
+// the same number conversions done by the C library (strtold and snprintf). The ratio of the two is the
+// figure that counts, since both are measured in the same run on the same machine.
+
+#include <benchmark/benchmark.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "bench/census.h"
+#include "model/windowdescription.h"
+
+namespace {
+
+using quenlor::bench::Census;
+using quenlor::bench::Conversion;
+
+class SilentHost : public quenlor::Host {
+public:
+    void showMessage(const std::string&) override {}
+    bool reportError(const std::string&) override { return true; }
+    void closeWindow() override {}
+};
+
+// A started calculator, as the window shows it.
+struct Started {
+    SilentHost host;
+    quenlor::Application application{host, quenlor::Separators{}};
+    Started() { application.start(); }
+};
+
+// One user action that alternates between two states, so every run really changes something.
+struct Action {
+    std::string name;
+    std::function<void(quenlor::Form&, bool)> run;
+};
+
+std::vector<Action> actions()
+{
+    std::vector<Action> list;
+    for (const quenlor::FieldSpec& field : quenlor::fieldCatalogue()) {
+        if (field.access != quenlor::Access::Editable || field.shown != quenlor::Shown::Yes)
+            continue;
+        const std::string name(field.name);
+        list.push_back({"Edit/" + name,
+                        [name](quenlor::Form& form, bool second) { form.textBox(name).userEdit(second ? "7" : "5"); }});
+    }
+    list.push_back({"UnitSwitch",
+                    [](quenlor::Form& form, bool second) { form.radioGroup("radSistem").userSelect(second ? 0 : 1); }});
+    return list;
+}
+
+void runAction(benchmark::State& state, const Action& action)
+{
+    Started started;
+    bool second = false;
+    for (auto _ : state) {
+        action.run(started.application.form(), second);
+        second = !second;
+    }
+}
+
+// The conversions of one action, recorded from two runs (one each way).
+std::vector<Conversion> census(const Action& action)
+{
+    Started started;
+    action.run(started.application.form(), false); // leave the start state first
+    Census::conversions.clear();
+    Census::recording = true;
+    action.run(started.application.form(), true);
+    action.run(started.application.form(), false);
+    Census::recording = false;
+    return std::move(Census::conversions);
+}
+
+// The same conversions through the C library, per run of the action (half of the two recorded runs).
+void runFloor(benchmark::State& state, const std::vector<Conversion>& conversions)
+{
+    char buffer[128];
+    for (auto _ : state) {
+        for (const Conversion& conversion : conversions) {
+            switch (conversion.kind) {
+            case Conversion::Kind::ParseFloat:
+                benchmark::DoNotOptimize(std::strtold(conversion.text.c_str(), nullptr));
+                break;
+            case Conversion::Kind::ParseInt:
+                benchmark::DoNotOptimize(std::strtol(conversion.text.c_str(), nullptr, 10));
+                break;
+            case Conversion::Kind::Fixed2: std::snprintf(buffer, sizeof buffer, "%8.2Lf", conversion.value); break;
+            case Conversion::Kind::Fixed3: std::snprintf(buffer, sizeof buffer, "%8.3Lf", conversion.value); break;
+            case Conversion::Kind::General: std::snprintf(buffer, sizeof buffer, "%.15Lg", conversion.value); break;
+            case Conversion::Kind::Int:
+                std::snprintf(buffer, sizeof buffer, "%d", static_cast<int>(conversion.value));
+                break;
+            }
+            benchmark::DoNotOptimize(buffer);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(conversions.size()));
+}
+
+void startUp(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Started started;
+        benchmark::DoNotOptimize(started.application.form().textBox("txtUkupno").text());
+    }
+}
+
+// Keeps each benchmark's time per iteration, and prints it as the console does.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::setlocale(LC_ALL, "C"); // the floor converts with "." as the calculator's texts have it
+    benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("StartUp", startUp)->Unit(benchmark::kMicrosecond);
+    std::map<std::string, std::size_t> counts;
+    for (const Action& action : actions()) {
+        std::vector<Conversion> conversions = census(action);
+        counts[action.name] = conversions.size();
+        benchmark::RegisterBenchmark(action.name.c_str(), [action](benchmark::State& state) {
+            runAction(state, action);
+        })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Floor/" + action.name).c_str(), [conversions = std::move(conversions)](
+                                                                           benchmark::State& state) {
+            runFloor(state, conversions);
+        })->Unit(benchmark::kMicrosecond);
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    // The census covers two runs of each action, so one run's floor is half the recorded conversions.
+    std::cout << "\nEach action against the same conversions through strtold and snprintf\n"
+              << "(ratio = action / floor; the target is at most 0.8 for every action):\n";
+    std::string heaviest;
+    for (const auto& [name, count] : counts) {
+        const auto action = reporter.times.find(name);
+        const auto floor = reporter.times.find("Floor/" + name);
+        if (action == reporter.times.end() || floor == reporter.times.end())
+            continue; // filtered out of this run
+        if (heaviest.empty() || action->second > reporter.times[heaviest])
+            heaviest = name;
+        std::printf("  %-32s %8.2f us  floor %8.2f us  (%3zu conversions)  ratio %.2f\n", name.c_str(), action->second,
+                    floor->second / 2, count / 2, action->second / (floor->second / 2));
+    }
+    if (!heaviest.empty())
+        std::printf("Heaviest action: %s, ratio %.2f\n", heaviest.c_str(),
+                    reporter.times[heaviest] / (reporter.times["Floor/" + heaviest] / 2));
+    benchmark::Shutdown();
+    return 0;
+}
