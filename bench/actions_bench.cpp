@@ -116,20 +116,24 @@ void startUp(benchmark::State& state)
     }
 }
 
-// Keeps each benchmark's time per iteration, and prints it as the console does.
+// Keeps each benchmark's median processor time per iteration over its repetitions (processor time, as
+// other work on a shared machine stretches the wall clock), and prints as the console does.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
 };
 
 } // namespace
+
+// The machines are shared: each figure is the median of several repetitions.
+constexpr int kRepetitions = 5;
 
 int main(int argc, char** argv)
 {
@@ -140,13 +144,17 @@ int main(int argc, char** argv)
     for (const Action& action : actions()) {
         std::vector<Conversion> conversions = census(action);
         counts[action.name] = conversions.size();
-        benchmark::RegisterBenchmark(action.name.c_str(), [action](benchmark::State& state) {
-            runAction(state, action);
-        })->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("Floor/" + action.name).c_str(), [conversions = std::move(conversions)](
-                                                                           benchmark::State& state) {
-            runFloor(state, conversions);
-        })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(action.name.c_str(),
+                                     [action](benchmark::State& state) { runAction(state, action); })
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(
+            ("Floor/" + action.name).c_str(),
+            [conversions = std::move(conversions)](benchmark::State& state) { runFloor(state, conversions); })
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly(true);
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -159,10 +159,13 @@ SpinBox::SpinBox(Form& form, std::string name, std::string parent, int value, in
 {
 }
 
-std::string SpinBox::text() const
+const std::string& SpinBox::text() const
 {
     // Until the box is on screen its text reads as its value.
-    return onScreen() ? text_ : FormatInt(static_cast<std::int32_t>(value_));
+    if (onScreen())
+        return text_;
+    valueText_ = FormatInt(static_cast<std::int32_t>(value_));
+    return valueText_;
 }
 
 void SpinBox::write(const std::string& text)

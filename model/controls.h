@@ -81,7 +81,8 @@ public:
     TextBox(Form& form, std::string name, std::string parent, std::string text, bool readOnly,
             ControlKind kind = ControlKind::TextBox);
 
-    virtual std::string text() const { return text_; }
+    // The text as the box shows it, without a copy: valid until the box next changes.
+    virtual const std::string& text() const { return text_; }
     // A program write: a changed text runs OnChange once, before the write returns.
     virtual void write(const std::string& text);
     // The user replaces the whole text at once; the caret then stands at the end.
@@ -122,7 +123,7 @@ class SpinBox : public TextBox {
 public:
     SpinBox(Form& form, std::string name, std::string parent, int value, int minValue, int maxValue);
 
-    std::string text() const override;
+    const std::string& text() const override;
     void write(const std::string& text) override;
     double value() const { return value_; }
     int minValue() const { return minValue_; }
@@ -139,6 +140,7 @@ private:
     void setValue(double value);
 
     double value_;
+    mutable std::string valueText_; // the text read while the box is off screen
     int minValue_;
     int maxValue_;
 };
