@@ -20,8 +20,12 @@ run: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j2
 
+# Every user action against the same conversions through the C library, then the window's first frame
+# against a plain Qt window with the same widgets, under a virtual X server.
 bench: build
 	$(BUILD_DIR)/bin/quenlor_bench
+	xvfb-run -a $(BUILD_DIR)/bin/quenlor_firstframe 21 Quenlor $(BUILD_DIR)/bin/quenlor \
+	  "Plain window" $(BUILD_DIR)/bin/quenlor_plainwindow
 
 # A PNG of every page, drawn offscreen, in build/screenshots/.
 screenshots: build

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The baseline for the window's first frame: a plain Qt window with the same widgets at the same places
+// (built from the window description and the layout table), and no calculator behind them.
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <map>
+#include <string>
+
+#include "model/form.h"
+#include "model/windowdescription.h"
+#include "ui/windowlayout.h"
+
+namespace {
+
+class NoHost : public quenlor::Host {
+public:
+    void showMessage(const std::string&) override {}
+    bool reportError(const std::string&) override { return true; }
+    void closeWindow() override {}
+};
+
+QWidget* plainWidget(const quenlor::Control& control, QWidget* parent, QTabWidget*& pages)
+{
+    using quenlor::ControlKind;
+    const QString caption = QString::fromStdString(control.caption());
+    switch (control.kind()) {
+    case ControlKind::TextBox:
+        return new QLineEdit(QString::fromStdString(static_cast<const quenlor::TextBox&>(control).text()), parent);
+    case ControlKind::SpinBox: return new QSpinBox(parent);
+    case ControlKind::Label: return new QLabel(caption, parent);
+    case ControlKind::GroupBox: return new QGroupBox(caption, parent);
+    case ControlKind::Button: return new QPushButton(caption, parent);
+    case ControlKind::Memo: return new QPlainTextEdit(parent);
+    case ControlKind::RadioGroup: {
+        auto* group = new QGroupBox(caption, parent);
+        new QRadioButton("Centimetres", group);
+        (new QRadioButton("Inches", group))->move(200, 20);
+        return group;
+    }
+    case ControlKind::PageControl: return pages = new QTabWidget(parent);
+    case ControlKind::Page: {
+        auto* scroll = new QScrollArea;
+        auto* content = new QWidget;
+        scroll->setWidget(content);
+        pages->addTab(scroll, caption);
+        return content;
+    }
+    default: return new QFrame(parent);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    NoHost host;
+    quenlor::Form form(host, quenlor::Separators{});
+    quenlor::loadDescription(form);
+
+    QWidget window;
+    window.setWindowTitle("Plain window");
+    std::map<std::string, QWidget*> widgets{{std::string(quenlor::kWindowName), &window}};
+    QTabWidget* pages = nullptr;
+    for (const auto& control : form.controls()) {
+        if (control->name() == quenlor::kWindowName)
+            continue;
+        const auto parent = widgets.find(control->parentName());
+        widgets[control->name()] = plainWidget(*control, parent == widgets.end() ? &window : parent->second, pages);
+    }
+    for (const quenlor::ui::Placement& placement : quenlor::ui::windowLayout()) {
+        if (const auto found = widgets.find(std::string(placement.name)); found != widgets.end())
+            found->second->setGeometry(placement.left, placement.top, placement.width, placement.height);
+    }
+    auto* layout = new QVBoxLayout(&window);
+    for (const char* name : {"radSistem", "pgVrstaElektrode", "Panel1"})
+        layout->addWidget(widgets[name]);
+    window.resize(957, 786);
+    window.show();
+    return QApplication::exec();
+}
