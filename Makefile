@@ -24,6 +24,7 @@ test: build
 # against a plain Qt window with the same widgets, under a virtual X server.
 bench: build
 	$(BUILD_DIR)/bin/quenlor_bench
+	bash bench/scripted_edits.sh $(BUILD_DIR)/bin/quenlor
 	xvfb-run -a $(BUILD_DIR)/bin/quenlor_firstframe 21 Quenlor $(BUILD_DIR)/bin/quenlor \
 	  "Plain window" $(BUILD_DIR)/bin/quenlor_plainwindow
 

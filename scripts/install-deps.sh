@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libgettextpo-dev gettext libxcb-damage0-dev
+  libgettextpo-dev gettext libxcb-damage0-dev time
   qt6-base-dev xvfb xauth fontconfig fonts-wine
 )
 
