@@ -100,8 +100,13 @@ TEST(ExecutableCatalogue, IsFoundForTheFullLanguageFirstThenItsFirstTwoCharacter
     Folder folder;
     const fs::path program = folder.path() / "bin" / "quenlor";
     EXPECT_FALSE(findExecutableCatalogue(program, "de_DE").has_value());
+    // Installed with the program: share/quenlor/translations beside bin/, the last place searched.
+    const fs::path installedShort = folder.write("share/quenlor/translations/quenlor.de.po", kHeader);
+    EXPECT_EQ(findExecutableCatalogue(program, "de_DE"), installedShort);
+    const fs::path installedFull = folder.write("share/quenlor/translations/quenlor.de_DE.po", kHeader);
+    EXPECT_EQ(findExecutableCatalogue(program, "de_DE"), installedFull);
     const fs::path plain = folder.write("bin/quenlor.po", kHeader);
-    EXPECT_EQ(findExecutableCatalogue(program, "de_DE"), plain); // last of all
+    EXPECT_EQ(findExecutableCatalogue(program, "de_DE"), plain);
     const fs::path messages = folder.write("bin/locale/de/LC_MESSAGES/quenlor.po", kHeader);
     EXPECT_EQ(findExecutableCatalogue(program, "de_DE"), messages);
     const fs::path shortName = folder.write("bin/quenlor.de.po", kHeader);
