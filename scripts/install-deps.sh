@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libgettextpo-dev gettext libcli11-dev
-  qt6-base-dev xvfb xauth fontconfig fonts-wine
+  qt6-base-dev qt6-svg-dev xvfb xauth fontconfig fonts-wine
 )
 
 missing=()
