@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libgettextpo-dev gettext libcli11-dev
+  libgettextpo-dev gettext libcli11-dev scdoc desktop-file-utils appstream
   qt6-base-dev qt6-svg-dev xvfb xauth fontconfig fonts-wine
 )
 
