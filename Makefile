@@ -3,7 +3,7 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench screenshots fuzz clean
+.PHONY: deps configure build run test bench screenshots pot fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -26,6 +26,12 @@ bench: build
 # A PNG of every page, drawn offscreen, in build/screenshots/.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/quenlor_screenshots $(BUILD_DIR)/screenshots
+
+# The translation template po/quenlor.pot from the program's texts, and every catalogue merged with it.
+pot: configure
+	cmake --build $(BUILD_DIR) --target quenlor_pot
+	$(BUILD_DIR)/bin/quenlor_pot > po/quenlor.pot
+	for catalogue in po/*.po; do msgmerge --quiet --update --backup=none $$catalogue po/quenlor.pot || exit 1; done
 
 # Each fuzzer for FUZZ_SECONDS (60 by default), from the corpus in fuzz/corpus/.
 FUZZ_SECONDS ?= 60
