@@ -15,7 +15,7 @@ set(missing "")
 foreach(file bin/quenlor share/applications/org.quenlor.Quenlor.desktop
         share/icons/hicolor/scalable/apps/org.quenlor.Quenlor.svg share/metainfo/org.quenlor.Quenlor.metainfo.xml
         share/man/man1/quenlor.1.gz share/quenlor/translations/quenlor.sr.po share/doc/quenlor/copyright
-        share/doc/quenlor/changelog.gz)
+        share/doc/quenlor/changelog.gz share/doc/quenlor/changelog.Debian.gz)
   if(NOT EXISTS ${PREFIX}/usr/${file})
     string(APPEND missing "  ${file}\n")
   endif()

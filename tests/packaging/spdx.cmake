@@ -13,7 +13,7 @@ foreach(file IN LISTS tracked)
   endif()
   get_filename_component(name ${file} NAME)
   set(source FALSE)
-  if(name MATCHES "\\.(cpp|h|hpp|in|cmake|sh)$" OR name STREQUAL "CMakeLists.txt" OR name STREQUAL "Makefile")
+  if(name MATCHES "\\.(cpp|h|hpp|h\\.in|cmake|sh)$" OR name STREQUAL "CMakeLists.txt" OR name STREQUAL "Makefile")
     set(source TRUE)
   else()
     # A script without an extension shows itself by its first line.
