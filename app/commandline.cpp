@@ -53,7 +53,10 @@ std::variant<Options, int> parseCommandLine(int argc, const char* const* argv, s
     app.allow_extras();
     app.footer(kFooter);
     app.add_flag("--version", version, "Print the version and licence and exit");
-    app.add_option("--script", options.script, "Run a script without a window (- reads stdin)")->type_name("FILE|-");
+    // Each option given twice takes its last value, as a later word on a command line overrides.
+    app.add_option("--script", options.script, "Run a script without a window (- reads stdin)")
+        ->type_name("FILE|-")
+        ->take_last();
     app.add_option("-l,--lang,--LANG", options.language, "Use the catalogue of LANGUAGE (sr, de_DE, ...)")
         ->type_name("LANGUAGE")
         ->take_last();

@@ -36,6 +36,11 @@ TEST(CommandLine, ReadsTheOptionsOfARun)
     } cases[] = {
         {{}, {}, {}, {}, {}},
         {{"--script", "-"}, "-", {}, {}, {}},
+        {{"--script", "a.qs", "--script", "b.qs", "--decimal-separator", ".", "--decimal-separator", ","},
+         "b.qs",
+         ",",
+         {},
+         {}},
         {{"--script", "session.qs", "--decimal-separator", ",", "--thousand-separator", "."},
          "session.qs",
          ",",
