@@ -351,7 +351,7 @@ private slots:
 
     void theWindowShowsTheProgramsIconEvenAtSixteenPixels()
     {
-        const QImage icon = window().windowIcon().pixmap(16, 16).toImage();
+        const QImage icon = window().windowIcon().pixmap(QSize(16, 16), 1.0).toImage(); // at any screen scale
         QCOMPARE(icon.size(), QSize(16, 16));
         // Drawn, not empty: opaque water and glass, and more than one colour.
         QCOMPARE(qAlpha(icon.pixel(8, 12)), 255);
