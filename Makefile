@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands of the README: `make run` and `make test`. The rest wrap CMake.
 BUILD_DIR ?= build
+# `make run` builds the program alone, without tests, benchmarks or man page, in a folder of its own.
+RUN_DIR ?= $(BUILD_DIR)-run
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench screenshots fuzz clean
+.PHONY: deps configure build run test bench screenshots pot package fuzz clean
 
 deps:
-	bash scripts/install-deps.sh
+	bash scripts/install-deps.sh test
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -14,8 +16,12 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR)
 
-run: build
-	$(BUILD_DIR)/bin/quenlor
+run:
+	bash scripts/install-deps.sh run
+	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQUENLOR_TESTS=OFF -DQUENLOR_BENCH=OFF -DQUENLOR_DOCS=OFF $(CMAKE_FLAGS)
+	cmake --build $(RUN_DIR) --target quenlor
+	$(RUN_DIR)/bin/quenlor
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j2
@@ -32,6 +38,19 @@ bench: build
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/quenlor_screenshots $(BUILD_DIR)/screenshots
 
+# The translation template po/quenlor.pot from the program's texts, and every catalogue merged with it.
+pot: configure
+	cmake --build $(BUILD_DIR) --target quenlor_pot
+	$(BUILD_DIR)/bin/quenlor_pot > po/quenlor.pot
+	for catalogue in po/*.po; do msgmerge --quiet --update --backup=none $$catalogue po/quenlor.pot || exit 1; done
+
+# The Debian package build/quenlor_VERSION_ARCH.deb, checked by lintian (an error fails the target).
+package: build
+	bash scripts/install-deps.sh package
+	rm -f $(BUILD_DIR)/quenlor_*.deb
+	cd $(BUILD_DIR) && cpack -G DEB
+	lintian --fail-on error $(BUILD_DIR)/quenlor_*.deb
+
 # Each fuzzer for FUZZ_SECONDS (60 by default), from the corpus in fuzz/corpus/.
 FUZZ_SECONDS ?= 60
 fuzz: deps
@@ -46,4 +65,4 @@ fuzz: deps
 	done
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(RUN_DIR)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/translationsearch.h"
 
+#include "app/buildconfig.h"
+
 namespace quenlor {
 
 std::string searchLanguage(const std::vector<std::string>& arguments, const Environment& environment,
@@ -57,6 +59,12 @@ std::optional<std::filesystem::path> findExecutableCatalogue(const std::filesyst
     }
     if (const fs::path plain = folder / (name + ".po"); exists(plain))
         return plain;
+    // The catalogues installed with the program, in its data folder beside the executable's folder.
+    const fs::path installed = (folder / kDataFolderFromExecutable / "translations").lexically_normal();
+    for (const std::string& lang : languages) {
+        if (const fs::path shipped = installed / (name + "." + lang + ".po"); exists(shipped))
+            return shipped;
+    }
     return std::nullopt;
 }
 

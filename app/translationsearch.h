@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where translation catalogues are looked for: beside the executable for the chosen language (the
-// general search), and in the working directory's Jezik folder for the system's language.
+// Where translation catalogues are looked for: beside the executable and in the installed data folder
+// for the chosen language (the general search), and in the working directory's Jezik folder for the
+// system's language.
 
 #include <filesystem>
 #include <optional>
@@ -20,7 +21,8 @@ std::string searchLanguage(const std::vector<std::string>& arguments, const Envi
 // The first existing catalogue named after the executable for the language: name.LANG.po in the
 // executable's folder and in its language folders (LANG, languages, languages/LANG, locale, locale/LANG,
 // locale/LANG/LC_MESSAGES, where name.po counts too), for the full identifier and then its first two
-// characters; last, name.po beside the executable.
+// characters; then name.po beside the executable; last, name.LANG.po in the installed data folder's
+// translations (share/quenlor/translations beside bin/), for the full identifier and then its first two.
 std::optional<std::filesystem::path> findExecutableCatalogue(const std::filesystem::path& executable,
                                                              const std::string& language);
 

@@ -4,73 +4,28 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <optional>
 #include <string>
-#include <string_view>
+#include <variant>
 
+#include "app/commandline.h"
 #include "app/localeseparators.h"
 #include "app/startup.h"
 #include "automation/script.h"
 #include "model/errors.h"
-#include "model/utf8.h"
 #ifdef QUENLOR_WITH_GUI
 #include "ui/run.h"
 #endif
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: quenlor [--script FILE|-] [--decimal-separator C] [--thousand-separator C] [--lang LANGUAGE]\n";
-
-struct Options {
-    std::optional<std::string> script;
-    std::optional<std::string> decimalSeparator;
-    std::optional<std::string> thousandSeparator;
-};
-
-// Reads the command line; none after a usage error, which it has already described.
-std::optional<Options> readOptions(int argc, char** argv)
-{
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        const auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= argc)
-                return std::nullopt;
-            return std::string(argv[++i]);
-        };
-        std::optional<std::string>* target = nullptr;
-        if (argument == "--script")
-            target = &options.script;
-        else if (argument == "--decimal-separator")
-            target = &options.decimalSeparator;
-        else if (argument == "--thousand-separator")
-            target = &options.thousandSeparator;
-        else if (argument == "--lang" || argument == "-l" || argument == "--LANG")
-            target = nullptr; // read again by the catalogue search, which takes the last one
-        else
-            continue; // other arguments belong to the platform
-        const std::optional<std::string> given = value();
-        if (!given) {
-            std::cerr << "quenlor: " << argument << " needs a value\n" << kUsage;
-            return std::nullopt;
-        }
-        if (target != nullptr)
-            *target = *given;
-    }
-    for (const auto* separator : {&options.decimalSeparator, &options.thousandSeparator}) {
-        if (*separator && quenlor::utf8Length(**separator) != 1) {
-            std::cerr << "quenlor: a separator is one character, not \"" << **separator << "\"\n" << kUsage;
-            return std::nullopt;
-        }
-    }
-    return options;
-}
-
-quenlor::StartupContext startupContext(int argc, char** argv)
+quenlor::StartupContext startupContext(int argc, char** argv, const quenlor::Options& options)
 {
     quenlor::StartupContext context;
     context.arguments.assign(argv + 1, argv + argc);
+    // The catalogue search reads "--lang LANGUAGE" from the arguments and takes the last; the parser
+    // also accepts --lang=LANGUAGE and -lLANGUAGE, so the language it read goes last in that form.
+    if (options.language)
+        context.arguments.insert(context.arguments.end(), {"--lang", *options.language});
     std::error_code error;
     context.executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error && argc > 0)
@@ -78,7 +33,7 @@ quenlor::StartupContext startupContext(int argc, char** argv)
     return context;
 }
 
-int runScript(const Options& options, quenlor::Separators separators, const quenlor::StartupContext& context)
+int runScript(const quenlor::Options& options, quenlor::Separators separators, const quenlor::StartupContext& context)
 {
     std::ifstream file;
     if (*options.script != "-") {
@@ -108,9 +63,10 @@ int runScript(const Options& options, quenlor::Separators separators, const quen
 
 int main(int argc, char** argv)
 {
-    const std::optional<Options> options = readOptions(argc, argv);
-    if (!options)
-        return 2;
+    const auto parsed = quenlor::parseCommandLine(argc, argv, std::cout, std::cerr);
+    if (const int* exitCode = std::get_if<int>(&parsed))
+        return *exitCode;
+    const quenlor::Options* options = std::get_if<quenlor::Options>(&parsed);
     quenlor::Separators separators = quenlor::separatorsFromLocale();
     if (options->decimalSeparator)
         separators.decimal = *options->decimalSeparator;
@@ -118,10 +74,10 @@ int main(int argc, char** argv)
         separators.thousand = *options->thousandSeparator;
 
     if (options->script)
-        return runScript(*options, std::move(separators), startupContext(argc, argv));
+        return runScript(*options, std::move(separators), startupContext(argc, argv, *options));
 
 #ifdef QUENLOR_WITH_GUI
-    return quenlor::ui::runWindow(argc, argv, std::move(separators), startupContext(argc, argv));
+    return quenlor::ui::runWindow(argc, argv, std::move(separators), startupContext(argc, argv, *options));
 #else
     std::cerr << "quenlor: this build has no window (built with QUENLOR_GUI=OFF). Run a session from a script:\n"
               << "  quenlor --script FILE    (or --script - to read the script from standard input)\n";

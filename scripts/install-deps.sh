@@ -1,15 +1,38 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that building, testing and running Quenlor need.
+# Installs the Debian packages that Quenlor needs for one purpose:
+#   install-deps.sh run       build the program and run it
+#   install-deps.sh test      also build and run every test and benchmark (the default)
+#   install-deps.sh package   also build the Debian package and check it with lintian
 # Idempotent: when every package is present it only checks and returns.
 set -euo pipefail
 
-packages=(
+target="${1:-test}"
+
+run=(
   cmake ninja-build g++ make pkg-config
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libgettextpo-dev gettext libxcb-damage0-dev time
-  qt6-base-dev xvfb xauth fontconfig fonts-wine
+  libgettextpo-dev libcli11-dev qt6-base-dev qt6-svg-dev
+  fontconfig fonts-wine
 )
+# The test and benchmark tools, the man page's scdoc, and the validators of the desktop entry, the metainfo and the
+# catalogues (gettext).
+test=(
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  gettext scdoc desktop-file-utils appstream xvfb xauth
+  libxcb-damage0-dev time
+)
+# CPack's dependency computation (dpkg-shlibdeps, file) and the package checker.
+package=(dpkg-dev file lintian)
+
+case "$target" in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${run[@]}" "${test[@]}") ;;
+  package) packages=("${run[@]}" "${test[@]}" "${package[@]}") ;;
+  *)
+    echo "usage: $0 [run|test|package]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

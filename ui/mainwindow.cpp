@@ -19,6 +19,7 @@
 #include <map>
 
 #include "model/windowdescription.h"
+#include "ui/applicationicon.h"
 #include "ui/displaytext.h"
 #include "ui/fieldedit.h"
 #include "ui/fonts.h"
@@ -135,6 +136,7 @@ MainWindow::MainWindow(Form& form) : form_(form)
     setObjectName(QString::fromStdString(std::string(kWindowName)));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    setWindowIcon(applicationIcon());
     QFont font(windowFontFamily());
     font.setPixelSize(16);
     setFont(font);

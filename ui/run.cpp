@@ -21,6 +21,8 @@ int runWindow(int& argc, char** argv, Separators separators, const StartupContex
         return 1;
     }
     QApplication application(argc, argv);
+    // A Wayland compositor finds the window's icon and name through the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quenlor.Quenlor"));
     WindowedCalculator calculator(std::move(separators), context);
     MainWindow& window = calculator.window();
     if (const QScreen* screen = QGuiApplication::primaryScreen())

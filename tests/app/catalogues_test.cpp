@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "app/language.h"
 #include "app/startup.h"
 #include "app/translationcatalogue.h"
 #include "app/translationsearch.h"
+#include "app/translationtemplate.h"
+#include "tests/support/recording_host.h"
 
 namespace quenlor {
 namespace {
@@ -100,8 +105,13 @@ TEST(ExecutableCatalogue, IsFoundForTheFullLanguageFirstThenItsFirstTwoCharacter
     Folder folder;
     const fs::path program = folder.path() / "bin" / "quenlor";
     EXPECT_FALSE(findExecutableCatalogue(program, "de_DE").has_value());
+    // Installed with the program: share/quenlor/translations beside bin/, the last place searched.
+    const fs::path installedShort = folder.write("share/quenlor/translations/quenlor.de.po", kHeader);
+    EXPECT_EQ(findExecutableCatalogue(program, "de_DE"), installedShort);
+    const fs::path installedFull = folder.write("share/quenlor/translations/quenlor.de_DE.po", kHeader);
+    EXPECT_EQ(findExecutableCatalogue(program, "de_DE"), installedFull);
     const fs::path plain = folder.write("bin/quenlor.po", kHeader);
-    EXPECT_EQ(findExecutableCatalogue(program, "de_DE"), plain); // last of all
+    EXPECT_EQ(findExecutableCatalogue(program, "de_DE"), plain);
     const fs::path messages = folder.write("bin/locale/de/LC_MESSAGES/quenlor.po", kHeader);
     EXPECT_EQ(findExecutableCatalogue(program, "de_DE"), messages);
     const fs::path shortName = folder.write("bin/quenlor.de.po", kHeader);
@@ -180,6 +190,52 @@ TEST(ApplyCatalogue, ReplacesRatherThanAdds)
     applyCatalogue(texts, TranslationCatalogue({{"uresourcestrings.rslabel22", "", "Tiefe"}}), TextScope::All);
     applyCatalogue(texts, TranslationCatalogue({}), TextScope::All);
     EXPECT_EQ(texts.number(51).current, "Tiefe");
+}
+
+// A translator's catalogue made from the template: every msgstr is its msgid in guillemets.
+std::string translatedTemplate()
+{
+    std::istringstream lines(translationTemplate());
+    std::string result;
+    std::string source;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("msgid ", 0) == 0)
+            source = line.substr(7, line.size() - 8);
+        else if (line == "msgstr \"\"" && !source.empty())
+            line = "msgstr \"\u00ab" + source + "\u00bb\"";
+        result += line + "\n";
+    }
+    return result;
+}
+
+TEST(TranslationTemplate, EveryCaptionAndHintOfTheWindowIsTranslatedFromIt)
+{
+    Folder folder;
+    folder.write("bin/quenlor.xx.po", translatedTemplate());
+    testsupport::RecordingHost host;
+    StartupContext context;
+    context.arguments = {"--lang", "xx"};
+    context.environment = environment({});
+    context.executable = folder.path() / "bin" / "quenlor";
+    Application application(host, Separators{}, context);
+    application.start();
+
+    const auto hasLetter = [](const std::string& text) {
+        return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
+    };
+    int translated = 0;
+    for (const auto& control : application.form().controls()) {
+        if (control->name() == "Memo1")
+            continue; // the instructions are no caption
+        for (const std::string* text : {&control->caption(), &control->hint()}) {
+            if (!hasLetter(*text))
+                continue;
+            EXPECT_EQ(text->rfind("\u00ab", 0), 0u) << control->name() << ": " << *text;
+            ++translated;
+        }
+    }
+    EXPECT_GT(translated, 0);
+    EXPECT_EQ(application.form().control("lblTotalDepth").caption(), "\u00abTotal Depth\u00bb");
 }
 
 } // namespace

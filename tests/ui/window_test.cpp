@@ -348,6 +348,16 @@ private slots:
             }
         }
     }
+
+    void theWindowShowsTheProgramsIconEvenAtSixteenPixels()
+    {
+        const QImage icon = window().windowIcon().pixmap(QSize(16, 16), 1.0).toImage(); // at any screen scale
+        QCOMPARE(icon.size(), QSize(16, 16));
+        // Drawn, not empty: opaque water and glass, and more than one colour.
+        QCOMPARE(qAlpha(icon.pixel(8, 12)), 255);
+        QVERIFY(icon.pixel(8, 12) != icon.pixel(1, 1));
+        QCOMPARE(window().windowIcon().availableSizes().contains(QSize(256, 256)), true);
+    }
 };
 
 QTEST_MAIN(WindowTest)

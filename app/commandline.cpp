@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commandline.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app/buildconfig.h"
+#include "model/utf8.h"
+
+namespace quenlor {
+namespace {
+
+constexpr std::string_view kUsageHint =
+    "usage: quenlor [--script FILE|-] [--lang LANGUAGE] [--decimal-separator C] [--thousand-separator C]\n"
+    "Try 'quenlor --help' for more information.\n";
+
+constexpr std::string_view kLicence =
+    "Licence GPL-3.0-or-later: GNU GPL version 3 or later; this is free software, with NO WARRANTY.\n";
+
+constexpr const char* kDescription =
+    "Quenlor, the calculator for HHO electrolysis cell builders.\nWithout options it opens the window.";
+
+constexpr const char* kFooter = R"(Script mode:
+  --script FILE runs a person's session with the window from FILE (or from
+  standard input for -) without a window: one command a line (edit, type,
+  caret, spin, click, dblclick, answer, write, run, get, dump, value, index,
+  items, visible, hint), and prints what the window shows. See quenlor(1).
+
+Catalogues:
+  The window's texts come from quenlor.LANGUAGE.po beside the program or in
+  share/quenlor/translations, for --lang or else LANG, and from
+  Jezik/Quenlor.LANGUAGE.po in the working directory for the system's
+  language (LC_ALL, LC_MESSAGES, LANG).
+
+Exit status:
+  0  the window was closed, or the script ran to its end
+  1  the window could not be opened, or an error report was answered Cancel
+  2  a usage error on the command line, or a fault in the script)";
+
+int usageError(std::ostream& err, const std::string& what)
+{
+    err << "quenlor: " << what << '\n' << kUsageHint;
+    return 2;
+}
+
+} // namespace
+
+std::variant<Options, int> parseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
+{
+    Options options;
+    bool version = false;
+    CLI::App app(kDescription, "quenlor");
+    // Arguments it does not know are collected rather than thrown, so the error names the first of them.
+    app.allow_extras();
+    app.footer(kFooter);
+    app.add_flag("--version", version, "Print the version and licence and exit");
+    // Each option given twice takes its last value, as a later word on a command line overrides.
+    app.add_option("--script", options.script, "Run a script without a window (- reads stdin)")
+        ->type_name("FILE|-")
+        ->take_last();
+    app.add_option("-l,--lang,--LANG", options.language, "Use the catalogue of LANGUAGE (sr, de_DE, ...)")
+        ->type_name("LANGUAGE")
+        ->take_last();
+    app.add_option("--decimal-separator", options.decimalSeparator, "Use C as the decimal separator")
+        ->type_name("C")
+        ->take_last();
+    app.add_option("--thousand-separator", options.thousandSeparator, "Use C as the thousand separator")
+        ->type_name("C")
+        ->take_last();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return usageError(err, error.what());
+    }
+    if (version) {
+        out << "quenlor " << kVersion << '\n' << kLicence;
+        return 0;
+    }
+    if (const std::vector<std::string> extras = app.remaining(); !extras.empty()) {
+        const std::string& first = extras.front();
+        const bool looksLikeOption = first.size() > 1 && first.front() == '-';
+        return usageError(err, (looksLikeOption ? "unknown option '" : "unexpected argument '") + first + "'");
+    }
+    for (const auto* separator : {&options.decimalSeparator, &options.thousandSeparator}) {
+        if (*separator && utf8Length(**separator) != 1)
+            return usageError(err, "a separator is one character, not \"" + **separator + "\"");
+    }
+    return options;
+}
+
+} // namespace quenlor

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The command line: which mode to run in and the settings of the run, or the exit code when the command
+// line alone decides the run (help, version, a usage error).
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
+
+namespace quenlor {
+
+struct Options {
+    std::optional<std::string> script; // a file name, or "-" for standard input
+    std::optional<std::string> decimalSeparator;
+    std::optional<std::string> thousandSeparator;
+    std::optional<std::string> language; // the last --lang, -l or --LANG
+};
+
+// Reads argv[1..argc): the options of a run, or an exit code after --help or --version (0, their text
+// on `out`) or a usage error (2, one line and the usage hint on `err`).
+std::variant<Options, int> parseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+} // namespace quenlor

@@ -1,0 +1,45 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the build into a fresh prefix and uses it as a desktop would: every file is where desktops,
+# man and the program look for it, the installed desktop entry and metainfo validate together, and the
+# installed program, started with LANG=sr_RS.UTF-8 from a folder with no catalogue of its own, shows the
+# Serbian captions and hints of the installed catalogue.
+# Reads BUILD_DIR, PREFIX, SCRIPT (its expected output beside it, .out) and APPSTREAMCLI.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}/usr
+                OUTPUT_QUIET RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+
+set(missing "")
+foreach(file bin/quenlor share/applications/org.quenlor.Quenlor.desktop
+        share/icons/hicolor/scalable/apps/org.quenlor.Quenlor.svg share/metainfo/org.quenlor.Quenlor.metainfo.xml
+        share/man/man1/quenlor.1.gz share/quenlor/translations/quenlor.sr.po share/doc/quenlor/copyright
+        share/doc/quenlor/changelog.gz share/doc/quenlor/changelog.Debian.gz)
+  if(NOT EXISTS ${PREFIX}/usr/${file})
+    string(APPEND missing "  ${file}\n")
+  endif()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "Not installed:\n${missing}")
+endif()
+
+execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net --strict ${PREFIX}
+                OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "The installed desktop entry and metainfo do not validate:\n${report}")
+endif()
+
+set(work ${PREFIX}/work)
+file(MAKE_DIRECTORY ${work})
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=LC_ALL --unset=LC_MESSAGES --unset=LANGUAGE LANG=sr_RS.UTF-8
+          ${PREFIX}/usr/bin/quenlor --decimal-separator . --thousand-separator , --script ${SCRIPT}
+  WORKING_DIRECTORY ${work}
+  OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 60)
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(name ${SCRIPT} NAME_WE)
+file(READ ${dir}/${name}.out expected)
+if(NOT result EQUAL 0 OR NOT errors STREQUAL "" OR NOT actual STREQUAL expected)
+  message(FATAL_ERROR "The installed program (exit code ${result}) printed\n${actual}${errors}--- expected\n${expected}")
+endif()
