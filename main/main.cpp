@@ -13,7 +13,7 @@
 #include "automation/script.h"
 #include "model/errors.h"
 #ifdef QUENLOR_WITH_GUI
-#include "ui/run.h"
+#include "main/windowloader.h"
 #endif
 
 namespace {
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
         return runScript(*options, std::move(separators), startupContext(argc, argv, *options));
 
 #ifdef QUENLOR_WITH_GUI
-    return quenlor::ui::runWindow(argc, argv, std::move(separators), startupContext(argc, argv, *options));
+    return quenlor::runWindowModule(argc, argv, std::move(separators), startupContext(argc, argv, *options));
 #else
     std::cerr << "quenlor: this build has no window (built with QUENLOR_GUI=OFF). Run a session from a script:\n"
               << "  quenlor --script FILE    (or --script - to read the script from standard input)\n";

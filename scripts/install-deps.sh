@@ -14,12 +14,12 @@ run=(
   libgettextpo-dev libcli11-dev qt6-base-dev qt6-svg-dev
   fontconfig fonts-wine
 )
-# The test and benchmark tools, the man page's scdoc, and the validators of the desktop entry, the metainfo and the
-# catalogues (gettext).
+# The test and benchmark tools, the man page's scdoc, and the validators of the desktop entry, the
+# metainfo and the catalogues (gettext).
 test=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   gettext scdoc desktop-file-utils appstream xvfb xauth
-  libxcb-damage0-dev time
+  libxcb-damage0-dev time hyperfine
 )
 # CPack's dependency computation (dpkg-shlibdeps, file) and the package checker.
 package=(dpkg-dev file lintian)
