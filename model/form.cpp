@@ -33,6 +33,7 @@ static T& typed(Control& control)
 TextBox& Form::textBox(std::string_view name) const { return typed<TextBox>(control(name)); }
 SpinBox& Form::spinBox(std::string_view name) const { return typed<SpinBox>(control(name)); }
 RadioGroup& Form::radioGroup(std::string_view name) const { return typed<RadioGroup>(control(name)); }
+PageControl& Form::pageControl(std::string_view name) const { return typed<PageControl>(control(name)); }
 
 void Form::create()
 {

@@ -39,6 +39,7 @@ public:
     TextBox& textBox(std::string_view name) const;
     SpinBox& spinBox(std::string_view name) const;
     RadioGroup& radioGroup(std::string_view name) const;
+    PageControl& pageControl(std::string_view name) const;
 
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 

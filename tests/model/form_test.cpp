@@ -260,5 +260,23 @@ TEST(WindowDescription, EveryBindingNamesAControlOfTheDescription)
         EXPECT_NE(form.find(binding.control), nullptr) << binding.control;
 }
 
+TEST(WindowDescription, ThePagesBringOnlyTheirOwnPagesToTheFront)
+{
+    testsupport::RecordingHost host;
+    Form form(host, Separators{});
+    loadDescription(form);
+    PageControl& pages = form.pageControl("pgVrstaElektrode");
+    std::vector<std::string> shown;
+    form.onDisplayChange = [&](Control& control) { shown.push_back(control.name()); };
+    EXPECT_EQ(pages.activePage(), nullptr);
+    pages.setActivePage(form.control("TabSheet1"));
+    EXPECT_EQ(pages.activePage(), &form.control("TabSheet1"));
+    pages.setActivePage(form.control("TabSheet1")); // already in front: nothing to show
+    pages.setActivePage(form.control("Memo1"));     // no page
+    pages.setActivePage(form.control("Panel1"));    // not one of its pages
+    EXPECT_EQ(pages.activePage(), &form.control("TabSheet1"));
+    EXPECT_EQ(shown, std::vector<std::string>{"pgVrstaElektrode"});
+}
+
 } // namespace
 } // namespace quenlor
