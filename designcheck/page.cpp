@@ -77,6 +77,8 @@ const std::vector<PageControlSpec>& pageControls()
         {"lblRevWatts", Label, "gbReverse"},
         {"revWatts", TextBox, "gbReverse"},
         {"revApply", Button, "gbReverse"},
+        // The Instructions page's paragraph on this page, below its memo.
+        {"lblDesignCheck", Label, "TabSheet1"},
     };
     return controls;
 }

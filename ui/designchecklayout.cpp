@@ -7,7 +7,7 @@ const std::vector<Placement>& designCheckLayout()
 {
     // Two columns above, the panel switch and the operating conditions on the left, the results on the
     // right; the reverse design across the page below them, the warnings at the bottom. Rows are 24
-    // pixels apart.
+    // pixels apart. Last, the Instructions page's paragraph on this page, below that page's memo.
     static const std::vector<Placement> placements{
         {"pgDesignCheck", 0, 0, 949, 603, Font{}, -1, 0},
         {"chkSource", 0, 0, 468, 146, Font{13, false, Colour::Red}, 0, kStacked},
@@ -75,6 +75,7 @@ const std::vector<Placement>& designCheckLayout()
         {"revWatts", 830, 150, 100, 22, Font{13, true, Colour::Black}, 11, 0},
         {"lblChkWarnings", 4, 534, 300, 17, Font{13, true, Colour::Black}, -1, 0},
         {"chkWarnings", 0, 552, 949, 88, Font{13, false, Colour::Black}, 4, kReadOnly},
+        {"lblDesignCheck", 4, 558, 937, 67, Font{13, false, Colour::Black}, -1, kWordWrap | kFixedSize},
     };
     return placements;
 }
