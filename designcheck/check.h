@@ -27,6 +27,8 @@ struct CheckTexts {
     std::string kilopascals;       // absolute
     std::string enclosureLitres;   // the closed space around the cell
     std::string reservoirLitres;   // usable water
+
+    bool operator==(const CheckTexts&) const = default;
 };
 
 struct CheckResults {
@@ -55,6 +57,8 @@ struct ReverseTexts {
     std::string voltsPerCell;
     std::string stacks;
     std::string currentEfficiency;
+
+    bool operator==(const ReverseTexts&) const = default;
 };
 
 struct ReverseResults {

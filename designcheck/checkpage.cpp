@@ -64,9 +64,9 @@ ReverseTexts CheckPage::reverseTexts() const
     return {revTargetLpm.text(), revSupplyVolts.text(), revVoltsPerCell.text(), revStacks.text(), chkFaraday.text()};
 }
 
-ReverseResults CheckPage::reverseDesign() const
+ReverseResults CheckPage::reverseDesign(const ReverseTexts& texts) const
 {
-    return designcheck::reverseDesign(reverseTexts(), calculator_.currentDensity(), form_.separators());
+    return designcheck::reverseDesign(texts, calculator_.currentDensity(), form_.separators());
 }
 
 std::string CheckPage::fixed(Extended value, int decimals) const
@@ -117,8 +117,11 @@ std::string CheckPage::warning(Warning warning, const CheckResults& results) con
 void CheckPage::recalculate()
 {
     try {
-        const CheckResults check = checkDesign(checkTexts(), form_.separators());
-        const ReverseResults reverse = reverseDesign();
+        Inputs inputs{checkTexts(), reverseTexts(), calculator_.currentDensity()};
+        if (inputs == shown_)
+            return;
+        const CheckResults check = checkDesign(inputs.check, form_.separators());
+        const ReverseResults reverse = reverseDesign(inputs.reverse);
         std::vector<std::string> lines;
         for (const Warning raised : warningsFor(check))
             lines.push_back(warning(raised, check));
@@ -162,6 +165,7 @@ void CheckPage::recalculate()
             memo += line + "\n";
         if (chkWarnings.caption() != memo)
             chkWarnings.setCaption(memo);
+        shown_ = std::move(inputs);
     } catch (const std::exception&) {
         // Nothing of this page reaches the report of uncaught errors; what could not be shown keeps its text.
     }
@@ -172,7 +176,7 @@ void CheckPage::apply()
     // The texts as a user types them, all computed before the first goes in.
     std::vector<std::pair<TextBox*, std::string>> entries;
     try {
-        const ReverseResults design = reverseDesign();
+        const ReverseResults design = reverseDesign(reverseTexts());
         if (!design.supplyVolts || !design.plates || !design.stacks || !design.plateSide || !design.amps)
             return;
         const std::string side = fixed(upToHundredths(*design.plateSide), 2);

@@ -54,7 +54,7 @@ private:
 
     CheckTexts checkTexts() const;
     ReverseTexts reverseTexts() const;
-    ReverseResults reverseDesign() const;
+    ReverseResults reverseDesign(const ReverseTexts& texts) const;
     std::string warning(Warning warning, const CheckResults& results) const;
     // An interface text with %1, %2, ... replaced by the arguments.
     std::string sentence(std::string_view key, std::initializer_list<std::string> arguments) const;
@@ -64,6 +64,16 @@ private:
     Form& form_;
     const uresourcestrings::TextTable& texts_;
     TfrmKalkulator& calculator_;
+
+    // What the page last showed was computed from these; the outputs depend on nothing else, so an event
+    // that changed none of them leaves the page as it is (a key press and the change it makes are two).
+    struct Inputs {
+        CheckTexts check;
+        ReverseTexts reverse;
+        Value currentDensity;
+        bool operator==(const Inputs&) const = default;
+    };
+    std::optional<Inputs> shown_;
 
     TextBox& box(const char* name) const { return form_.textBox(name); }
     Control& control(const char* name) const { return form_.control(name); }
