@@ -81,13 +81,13 @@ std::string CheckPage::sentence(std::string_view key, std::initializer_list<std:
     const std::string& text = texts_.current(key);
     std::string result;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t number = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '1') : arguments.size();
-        if (text[i] == '%' && number < arguments.size()) {
-            result += arguments.begin()[number];
-            ++i;
-        } else {
+        // "%1" to "%9" stand for the arguments; any other "%" is itself.
+        const bool placeholder = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' &&
+                                 static_cast<std::size_t>(text[i + 1] - '1') < arguments.size();
+        if (placeholder)
+            result += arguments.begin()[text[++i] - '1'];
+        else
             result += text[i];
-        }
     }
     return result;
 }
@@ -132,7 +132,7 @@ void CheckPage::recalculate()
         const auto count = [](const Count& value) -> std::optional<std::string> {
             return value ? std::optional(FormatInt(*value)) : std::nullopt;
         };
-        const std::pair<const Output&, std::optional<std::string>> shown[] = {
+        const std::pair<const Output&, std::optional<std::string>> outputs[] = {
             {chkVoltsPerCell, number(check.voltsPerCell, 2)},
             {chkLoad, number(check.load, 2)},
             {chkGasStp, number(check.gasStandard, 3)},
@@ -155,7 +155,7 @@ void CheckPage::recalculate()
             {revWatts, number(reverse.watts, 2)},
         };
         // An output that cannot be computed shows an empty text, and the warnings name it by its label.
-        for (const auto& [output, text] : shown) {
+        for (const auto& [output, text] : outputs) {
             output.box.write(text.value_or(""));
             if (!text)
                 lines.push_back(sentence(kWarningNotComputed, {output.label.caption()}));
