@@ -6,11 +6,11 @@
 
 namespace quenlor::designcheck {
 
-const std::vector<PageControlSpec>& pageControls()
+const std::vector<PageControlRow>& pageControls()
 {
     using enum ControlKind;
     constexpr Access input = Access::Editable;
-    static const std::vector<PageControlSpec> controls{
+    static const std::vector<PageControlRow> controls{
         {"pgDesignCheck", Page, "pgVrstaElektrode"},
         {"chkSource", RadioGroup, "pgDesignCheck"},
         {"gbCheckConditions", GroupBox, "pgDesignCheck"},
@@ -89,7 +89,7 @@ bool onPage(std::string_view name)
 {
     const auto& controls = pageControls();
     return std::any_of(controls.begin(), controls.end(),
-                       [name](const PageControlSpec& control) { return control.name == name; });
+                       [name](const PageControlRow& control) { return control.name == name; });
 }
 
 // A default as the locale writes it: the decimal separator in place of ".".
@@ -105,24 +105,24 @@ std::string localised(std::string_view text, const Separators& separators)
 
 void loadPage(Form& form, const uresourcestrings::TextTable& texts)
 {
-    for (const PageControlSpec& spec : pageControls()) {
-        const std::string name(spec.name);
-        const std::string parent(spec.parent);
-        switch (spec.kind) {
+    for (const PageControlRow& row : pageControls()) {
+        const std::string name(row.name);
+        const std::string parent(row.parent);
+        switch (row.kind) {
         case ControlKind::TextBox:
-            form.add<TextBox>(name, parent, localised(spec.defaultText, form.separators()),
-                              spec.access == Access::ReadOnly);
+            form.add<TextBox>(name, parent, localised(row.defaultText, form.separators()),
+                              row.access == Access::ReadOnly);
             break;
         case ControlKind::RadioGroup: {
             std::vector<std::string> items;
             for (const uresourcestrings::InterfaceText& text : texts.texts()) {
-                if (text.control == spec.name && text.target == uresourcestrings::Target::Item)
+                if (text.control == row.name && text.target == uresourcestrings::Target::Item)
                     items.push_back(text.current);
             }
             form.add<RadioGroup>(name, parent, std::move(items)).setItemIndex(0);
             break;
         }
-        default: form.add<Control>(name, spec.kind, parent); break;
+        default: form.add<Control>(name, row.kind, parent); break;
         }
     }
     for (const uresourcestrings::InterfaceText& text : texts.texts()) {

@@ -14,7 +14,7 @@
 
 namespace quenlor::designcheck {
 
-struct PageControlSpec {
+struct PageControlRow {
     std::string_view name;
     ControlKind kind;
     std::string_view parent;
@@ -23,7 +23,7 @@ struct PageControlSpec {
 };
 
 // The page's controls, containers before what they hold; the page itself comes after the four others.
-const std::vector<PageControlSpec>& pageControls();
+const std::vector<PageControlRow>& pageControls();
 
 // Adds the page's controls to a form that holds the window description, with the current interface texts
 // as their captions, items and hints. No handler is bound.
