@@ -59,4 +59,19 @@ void UnipolarPlatesKeystroke(benchmark::State& state)
 }
 BENCHMARK(UnipolarPlatesKeystroke);
 
+// An input of the Design Check page: the page recalculates every output and its warnings.
+void DesignCheckKeystroke(benchmark::State& state)
+{
+    SilentHost host;
+    quenlor::Application application(host, quenlor::Separators{});
+    application.start();
+    quenlor::TextBox& efficiency = application.form().textBox("chkFaraday");
+    int i = 0;
+    for (auto _ : state) {
+        efficiency.userEdit(std::to_string(50 + (i++ % 50)));
+        benchmark::DoNotOptimize(application.form().textBox("chkHeat").text());
+    }
+}
+BENCHMARK(DesignCheckKeystroke);
+
 } // namespace
