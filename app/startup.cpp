@@ -2,6 +2,8 @@
 #include "app/startup.h"
 
 #include "app/translationsearch.h"
+#include "designcheck/checkpage.h"
+#include "designcheck/page.h"
 #include "generator/kalkulator.h"
 #include "model/windowdescription.h"
 
@@ -30,7 +32,9 @@ Application::Application(Host& host, Separators separators, const StartupContext
         };
     }
     loadDescription(form_, translateFormText);
+    designcheck::loadPage(form_, texts_);
     window_ = std::make_unique<TfrmKalkulator>(form_, texts_);
+    designCheck_ = std::make_unique<designcheck::CheckPage>(form_, texts_, *window_);
 }
 
 Application::~Application() = default;

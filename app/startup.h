@@ -17,6 +17,9 @@
 namespace quenlor {
 
 class TfrmKalkulator;
+namespace designcheck {
+class CheckPage;
+}
 
 // What start-up reads from outside: the command line, the environment and where the executable is.
 struct StartupContext {
@@ -34,7 +37,8 @@ void applyCatalogue(uresourcestrings::TextTable& texts, const TranslationCatalog
 
 class Application {
 public:
-    // Applies the catalogues and creates the window from its description, handlers bound.
+    // Applies the catalogues and creates the window from its description, handlers bound, with the Design
+    // Check page after the calculator's own pages.
     Application(Host& host, Separators separators, const StartupContext& context = {});
     ~Application();
 
@@ -52,6 +56,7 @@ private:
     uresourcestrings::TextTable texts_;
     Form form_;
     std::unique_ptr<TfrmKalkulator> window_;
+    std::unique_ptr<designcheck::CheckPage> designCheck_;
 };
 
 } // namespace quenlor

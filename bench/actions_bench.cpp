@@ -17,6 +17,7 @@
 
 #include "app/startup.h"
 #include "bench/census.h"
+#include "designcheck/page.h"
 #include "model/windowdescription.h"
 
 namespace {
@@ -53,6 +54,15 @@ std::vector<Action> actions()
         const std::string name(field.name);
         list.push_back({"Edit/" + name,
                         [name](quenlor::Form& form, bool second) { form.textBox(name).userEdit(second ? "7" : "5"); }});
+    }
+    // The Design Check page's inputs, which recalculate every output of that page.
+    for (const quenlor::designcheck::PageControlRow& row : quenlor::designcheck::pageControls()) {
+        if (row.kind != quenlor::ControlKind::TextBox || row.access != quenlor::Access::Editable)
+            continue;
+        const std::string name(row.name);
+        list.push_back({"Edit/" + name, [name](quenlor::Form& form, bool second) {
+                            form.textBox(name).userEdit(second ? "7" : "5");
+                        }});
     }
     list.push_back({"UnitSwitch",
                     [](quenlor::Form& form, bool second) { form.radioGroup("radSistem").userSelect(second ? 0 : 1); }});

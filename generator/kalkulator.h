@@ -87,6 +87,10 @@ public:
     void txtSeparationCellFlatChange(Control* sender);
     void txtSeparationCellRoundChange(Control* sender);
 
+    // The current density of the selected unit system, amps per square unit of one plate side; none before
+    // a system is selected.
+    std::optional<Extended> currentDensity() const;
+
     // Unit variables: values kept between handlers, as 64-bit doubles, zero at start.
     double PlateLength = 0;
     double PlateWidth = 0;
@@ -143,8 +147,6 @@ private:
     std::string fixed3(Extended value) const;
     std::string general(Extended value) const;
 
-    // The current density of the selected unit system; none before a system is selected.
-    std::optional<Extended> currentDensity() const;
     void runDispatcher();
     void writeEndPlateSizes(const TextBox& length, const TextBox& width, const TextBox& diameter);
     void writeTotalActiveArea(TextBox& total, const TextBox& circle, const TextBox& cells);

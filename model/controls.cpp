@@ -259,4 +259,19 @@ void RadioGroup::setItem(int index, std::string text)
     form().displayChanged(*this);
 }
 
+// ---- PageControl
+
+PageControl::PageControl(Form& form, std::string name, std::string parent)
+    : Control(form, std::move(name), ControlKind::PageControl, std::move(parent))
+{
+}
+
+void PageControl::setActivePage(Control& page)
+{
+    if (&page == activePage_ || page.parent() != this || page.kind() != ControlKind::Page)
+        return;
+    activePage_ = &page;
+    form().displayChanged(*this);
+}
+
 } // namespace quenlor

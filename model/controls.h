@@ -164,4 +164,18 @@ private:
     int itemIndex_ = -1;
 };
 
+// The pages' tabs: which of its pages is in front.
+class PageControl : public Control {
+public:
+    PageControl(Form& form, std::string name, std::string parent);
+
+    // The page in front; null until a page is brought there, and until then the first page is in front.
+    Control* activePage() const { return activePage_; }
+    // Brings one of its pages to the front, as a click on the page's tab does.
+    void setActivePage(Control& page);
+
+private:
+    Control* activePage_ = nullptr;
+};
+
 } // namespace quenlor

@@ -33,6 +33,7 @@ static T& typed(Control& control)
 TextBox& Form::textBox(std::string_view name) const { return typed<TextBox>(control(name)); }
 SpinBox& Form::spinBox(std::string_view name) const { return typed<SpinBox>(control(name)); }
 RadioGroup& Form::radioGroup(std::string_view name) const { return typed<RadioGroup>(control(name)); }
+PageControl& Form::pageControl(std::string_view name) const { return typed<PageControl>(control(name)); }
 
 void Form::create()
 {
@@ -57,10 +58,27 @@ void Form::close()
 
 void Form::guard(const std::function<void()>& action)
 {
+    // The depth drops again however the action ends, Cancel in the report included.
+    struct Depth {
+        int& depth;
+        explicit Depth(int& counter) : depth(++counter) {}
+        ~Depth() { --depth; }
+    } depth(guardDepth_);
     try {
         action();
     } catch (const std::exception& error) {
         report(error);
+    }
+    if (guardDepth_ > 1)
+        return;
+    // The observers run while the depth still counts this event, so their own guarded writes are no
+    // events of their own.
+    for (const auto& observer : eventEndObservers_) {
+        try {
+            observer();
+        } catch (const std::exception& error) {
+            report(error);
+        }
     }
 }
 

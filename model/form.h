@@ -39,6 +39,7 @@ public:
     TextBox& textBox(std::string_view name) const;
     SpinBox& spinBox(std::string_view name) const;
     RadioGroup& radioGroup(std::string_view name) const;
+    PageControl& pageControl(std::string_view name) const;
 
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
@@ -73,6 +74,11 @@ public:
     void guard(const std::function<void()>& action);
     void report(const std::exception& error);
 
+    // Observers of the end of an event: they run when the outermost guarded action ends, after all that
+    // it set off, errors and all, so that a summary of other controls can follow every user action. An
+    // error that leaves an observer is reported like any other.
+    void addEventEndObserver(std::function<void()> observer) { eventEndObservers_.push_back(std::move(observer)); }
+
 private:
     Host& host_;
     Separators separators_;
@@ -81,6 +87,8 @@ private:
     bool loading_ = true;
     bool showing_ = false;
     bool closed_ = false;
+    int guardDepth_ = 0; // guarded actions under way, nested in one another
+    std::vector<std::function<void()>> eventEndObservers_;
 };
 
 } // namespace quenlor

@@ -423,6 +423,8 @@ void loadDescription(Form& form, const FormTextTranslator& translate)
             const auto& items = unitSwitchItems();
             control = &form.add<RadioGroup>(std::string(description.name), std::string(description.parent),
                                             std::vector<std::string>(items.begin(), items.end()));
+        } else if (description.kind == ControlKind::PageControl) {
+            control = &form.add<PageControl>(std::string(description.name), std::string(description.parent));
         } else {
             control =
                 &form.add<Control>(std::string(description.name), description.kind, std::string(description.parent));

@@ -20,6 +20,7 @@
 
 #include "model/windowdescription.h"
 #include "ui/applicationicon.h"
+#include "ui/designchecklayout.h"
 #include "ui/displaytext.h"
 #include "ui/fieldedit.h"
 #include "ui/fonts.h"
@@ -37,8 +38,10 @@ const Placement* placementOf(std::string_view name)
 {
     static const std::map<std::string_view, const Placement*> byName = [] {
         std::map<std::string_view, const Placement*> map;
-        for (const Placement& placement : windowLayout())
-            map.emplace(placement.name, &placement);
+        for (const auto* table : {&windowLayout(), &designCheckLayout()}) {
+            for (const Placement& placement : *table)
+                map.emplace(placement.name, &placement);
+        }
         return map;
     }();
     const auto it = byName.find(name);
@@ -79,10 +82,11 @@ private:
     Control& control_;
 };
 
-// The unit switch: a group box with its two items side by side.
-class UnitSwitch : public QGroupBox {
+// A radio group: a group box with its items side by side (the unit switch) or one below the other.
+class RadioBox : public QGroupBox {
 public:
-    UnitSwitch(RadioGroup& group, QWidget* parent) : QGroupBox(parent), group_(group), buttons_(new QButtonGroup(this))
+    RadioBox(RadioGroup& group, bool stacked, QWidget* parent)
+        : QGroupBox(parent), group_(group), buttons_(new QButtonGroup(this)), stacked_(stacked)
     {
         setObjectName(QString::fromStdString(group.name()));
         for (int i = 0; i < static_cast<int>(group.items().size()); ++i) {
@@ -114,19 +118,25 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override
     {
-        // Two columns spread evenly over the width, 6 pixels apart.
+        // Columns spread evenly over the width, 6 pixels apart; stacked, rows of 24 pixels.
         const int spacing = 6;
         const int count = static_cast<int>(buttons_->buttons().size());
         const int column = (width() - kGroupClientOrigin.x() * 2 - spacing * (count + 1)) / count;
+        const int row = 24;
         for (QAbstractButton* button : buttons_->buttons()) {
             const int index = buttons_->id(button);
-            button->setGeometry(kGroupClientOrigin.x() + spacing + index * (column + spacing), 24, column, 28);
+            if (stacked_)
+                button->setGeometry(kGroupClientOrigin.x() + spacing, 20 + index * row,
+                                    width() - kGroupClientOrigin.x() * 2 - spacing * 2, row - 2);
+            else
+                button->setGeometry(kGroupClientOrigin.x() + spacing + index * (column + spacing), 24, column, 28);
         }
     }
 
 private:
     RadioGroup& group_;
     QButtonGroup* buttons_;
+    bool stacked_;
 };
 
 } // namespace
@@ -166,6 +176,13 @@ MainWindow::MainWindow(Form& form) : form_(form)
     for (const auto& control : form_.controls())
         refresh(*control);
     form_.onDisplayChange = [this](Control& control) { refresh(control); };
+    // A click on a tab brings its page to the front in the model too.
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+        for (const auto& control : form_.controls()) {
+            if (control->kind() == ControlKind::Page && pageScroll(*control) == pages_->widget(index))
+                static_cast<PageControl*>(control->parent())->setActivePage(*control);
+        }
+    });
 }
 
 MainWindow::~MainWindow()
@@ -185,6 +202,13 @@ QWidget* MainWindow::widgetOf(const Control& control) const
     return it == widgets_.end() ? nullptr : it->second;
 }
 
+QWidget* MainWindow::pageScroll(const Control& page) const
+{
+    // A page's content sits in the viewport of the scroll area that is the tab.
+    QWidget* content = widgetOf(page);
+    return content == nullptr ? nullptr : content->parentWidget()->parentWidget();
+}
+
 QWidget* MainWindow::parentFor(const Control& control) const
 {
     const Control* parent = control.parent();
@@ -199,7 +223,12 @@ void MainWindow::buildControl(Control& control)
     QWidget* built = nullptr;
     switch (control.kind()) {
     case ControlKind::Window: widgets_.emplace(&control, this); return;
-    case ControlKind::RadioGroup: built = new UnitSwitch(static_cast<RadioGroup&>(control), parent); break;
+    case ControlKind::RadioGroup: {
+        const Placement* placement = placementOf(control.name());
+        const bool stacked = placement != nullptr && (placement->flags & kStacked);
+        built = new RadioBox(static_cast<RadioGroup&>(control), stacked, parent);
+        break;
+    }
     case ControlKind::PageControl:
         pages_ = new QTabWidget(parent);
         built = pages_;
@@ -239,8 +268,10 @@ void MainWindow::buildControl(Control& control)
     }
     case ControlKind::Button: {
         auto* button = new QPushButton(parent);
-        button->setIcon(closeGlyph());
-        button->setIconSize(QSize(16, 16));
+        if (control.name() == "kmdZatvori") {
+            button->setIcon(closeGlyph());
+            button->setIconSize(QSize(16, 16));
+        }
         connect(button, &QPushButton::clicked, this, [&control] { userAction([&] { control.userClick(); }); });
         built = button;
         break;
@@ -304,6 +335,8 @@ void MainWindow::placeControl(Control& control)
     } else if (auto* label = dynamic_cast<QLabel*>(built)) {
         label->setWordWrap(placement->flags & kWordWrap);
         label->setAlignment(((placement->flags & kCentred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    } else if (auto* memo = dynamic_cast<QPlainTextEdit*>(built)) {
+        memo->setReadOnly(placement->flags & kReadOnly);
     }
 }
 
@@ -367,9 +400,13 @@ void MainWindow::refresh(Control& control)
         edit->showModel();
         break;
     }
-    case ControlKind::RadioGroup: static_cast<UnitSwitch*>(built)->showModel(); break;
+    case ControlKind::RadioGroup: static_cast<RadioBox*>(built)->showModel(); break;
+    case ControlKind::PageControl:
+        if (const Control* page = static_cast<PageControl&>(control).activePage())
+            pages_->setCurrentWidget(pageScroll(*page));
+        break;
     case ControlKind::Page: {
-        const int index = pages_->indexOf(built->parentWidget()->parentWidget());
+        const int index = pages_->indexOf(pageScroll(control));
         pages_->setTabText(index, QString::fromStdString(control.caption()));
         return;
     }

@@ -21,7 +21,7 @@ public:
     // The widget that shows a control; null for a name the window does not have.
     QWidget* widget(std::string_view name) const;
     QTabWidget* pages() const { return pages_; }
-    // The scrolled content of a page (pgFlatPlate, TabSheet2, pgCellDimension, TabSheet1).
+    // The scrolled content of a page (pgFlatPlate, TabSheet2, pgCellDimension, TabSheet1, pgDesignCheck).
     QWidget* pageContent(std::string_view page) const { return widget(page); }
 
 protected:
@@ -36,6 +36,7 @@ private:
     void refresh(Control& control);
     QWidget* parentFor(const Control& control) const;
     QWidget* widgetOf(const Control& control) const;
+    QWidget* pageScroll(const Control& page) const;
 
     Form& form_;
     QTabWidget* pages_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QScrollArea>
 
 #include <iostream>
+#include <iterator>
 
 #include "ui/windowedcalculator.h"
 
@@ -24,8 +25,8 @@ int main(int argc, char** argv)
     window.show();
     QApplication::processEvents();
 
-    const char* names[] = {"1-flat-plate", "2-unipolar", "3-cell-dimension", "4-instructions"};
-    for (int page = 0; page < window.pages()->count(); ++page) {
+    const char* names[] = {"1-flat-plate", "2-unipolar", "3-cell-dimension", "4-instructions", "5-design-check"};
+    for (int page = 0; page < window.pages()->count() && page < static_cast<int>(std::size(names)); ++page) {
         window.pages()->setCurrentIndex(page);
         QApplication::processEvents();
         const QString file = folder + "/" + names[page] + ".png";

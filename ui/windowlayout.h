@@ -25,6 +25,8 @@ inline constexpr unsigned kRightToLeft = 1u << 3; // a box reads right to left
 inline constexpr unsigned kOrange = 1u << 4;      // the orange background of the litres-per-minute boxes
 inline constexpr unsigned kAlignTop = 1u << 5;    // a label stretched across the top of its container
 inline constexpr unsigned kAlignBottom = 1u << 6; // a label stretched across the bottom of its container
+inline constexpr unsigned kStacked = 1u << 7;     // a radio group shows its items one below the other
+inline constexpr unsigned kReadOnly = 1u << 8;    // a memo that shows the model and takes no typing
 
 struct Placement {
     std::string_view name;
@@ -52,6 +54,6 @@ const std::vector<Bevel>& bevels();
 // The window's client size at its design, and the height the pages need to show every control whole.
 inline constexpr int kDesignWidth = 957;
 inline constexpr int kDesignHeight = 746;
-inline constexpr int kExtraHeight = 40; // the tube panel reaches 34 pixels, the memo 30, below a page
+inline constexpr int kExtraHeight = 40; // the Design Check page reaches 37 pixels below a page, the tube 34
 
 } // namespace quenlor::ui

@@ -9,13 +9,13 @@
 
 namespace quenlor::uresourcestrings {
 
-// Which property of its control a text fills.
-enum class Target { Caption, Hint };
+// Which property of its control a text fills: an item is the next item of a radio group.
+enum class Target { Caption, Hint, Item };
 
 struct InterfaceText {
     std::string key;         // unit name, a full stop and the text's name, lower case
     std::string defaultText; // its blanks belong to it
-    std::string control;     // the control that shows it; empty for the platform's texts
+    std::string control;     // the control that shows it; empty for the platform's texts and messages
     Target target;
     std::string current; // the default, or a translation applied at start-up
 };
@@ -25,7 +25,8 @@ inline constexpr std::string_view kPlatformUnit = "lclstrconsts.";
 inline constexpr std::string_view kOkButton = "lclstrconsts.rsmbok";
 inline constexpr std::string_view kCancelButton = "lclstrconsts.rsmbcancel";
 
-// The 84 texts of the program in their declared order (number n is element n - 1), then the platform's.
+// The 84 texts of the program in their declared order (number n is element n - 1), then the platform's,
+// then the texts of the pages added since, which their pages show themselves.
 class TextTable {
 public:
     TextTable();

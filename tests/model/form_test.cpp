@@ -175,6 +175,33 @@ TEST_F(FormTest, CancelInTheReportEndsTheProgram)
     EXPECT_THROW(form.textBox("box").userEdit("1"), ProgramKilled);
 }
 
+TEST_F(FormTest, EventEndObserversRunOnceWhenTheOutermostEventEnds)
+{
+    showWindow();
+    std::vector<std::string> seen;
+    // The observer reads what the event left and writes a box of its own, whose handler runs guarded:
+    // that write is part of the event, not a new one.
+    form.addEventEndObserver([&] {
+        seen.push_back(form.textBox("box").text());
+        form.textBox("output").write(form.textBox("box").text());
+    });
+    form.textBox("plates").onChange = [&](Control*) { form.textBox("box").write("from plates"); };
+    form.spinBox("plates").userStep(1);
+    EXPECT_EQ(seen, std::vector<std::string>{"from plates"});
+    EXPECT_EQ(form.textBox("output").text(), "from plates");
+    // An event whose handler fails still ends: the error is reported, then the observers run.
+    form.textBox("box").onChange = [](Control*) { throw DivByZeroError(); };
+    form.textBox("box").userEdit("7");
+    EXPECT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(seen, (std::vector<std::string>{"from plates", "7"}));
+    // An error that leaves an observer is reported like any other, and the program goes on.
+    form.addEventEndObserver([] { throw OverflowError(); });
+    form.radioGroup("units").userSelect(1);
+    EXPECT_EQ(host.reports.size(), 2u);
+    EXPECT_EQ(host.reports[1].substr(0, 25), "Floating point overflow.\r");
+    EXPECT_EQ(seen.size(), 3u);
+}
+
 TEST_F(FormTest, TypingInsertsAtTheCaretAndBackspaceDeletes)
 {
     showWindow();
@@ -231,6 +258,24 @@ TEST(WindowDescription, EveryBindingNamesAControlOfTheDescription)
     loadDescription(form);
     for (const Binding& binding : bindingTable())
         EXPECT_NE(form.find(binding.control), nullptr) << binding.control;
+}
+
+TEST(WindowDescription, ThePagesBringOnlyTheirOwnPagesToTheFront)
+{
+    testsupport::RecordingHost host;
+    Form form(host, Separators{});
+    loadDescription(form);
+    PageControl& pages = form.pageControl("pgVrstaElektrode");
+    std::vector<std::string> shown;
+    form.onDisplayChange = [&](Control& control) { shown.push_back(control.name()); };
+    EXPECT_EQ(pages.activePage(), nullptr);
+    pages.setActivePage(form.control("TabSheet1"));
+    EXPECT_EQ(pages.activePage(), &form.control("TabSheet1"));
+    pages.setActivePage(form.control("TabSheet1")); // already in front: nothing to show
+    pages.setActivePage(form.control("Memo1"));     // no page
+    pages.setActivePage(form.control("Panel1"));    // not one of its pages
+    EXPECT_EQ(pages.activePage(), &form.control("TabSheet1"));
+    EXPECT_EQ(shown, std::vector<std::string>{"pgVrstaElektrode"});
 }
 
 } // namespace

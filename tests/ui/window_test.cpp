@@ -330,7 +330,7 @@ private slots:
 
     void everyControlLiesInsideTheVisibleAreaOfItsPage()
     {
-        for (const char* page : {"pgFlatPlate", "TabSheet2", "pgCellDimension", "TabSheet1"}) {
+        for (const char* page : {"pgFlatPlate", "TabSheet2", "pgCellDimension", "TabSheet1", "pgDesignCheck"}) {
             QWidget* content = window().pageContent(page);
             auto* scroll = qobject_cast<QScrollArea*>(content->parentWidget()->parentWidget());
             QVERIFY(scroll != nullptr);
@@ -357,6 +357,45 @@ private slots:
         QCOMPARE(qAlpha(icon.pixel(8, 12)), 255);
         QVERIFY(icon.pixel(8, 12) != icon.pixel(1, 1));
         QCOMPARE(window().windowIcon().availableSizes().contains(QSize(256, 256)), true);
+    }
+
+    // The Design Check page is laid out whole: every control inside the group that holds it (a label grows
+    // with its caption), the inputs red, the outputs and the warnings read-only.
+    void theDesignCheckPageShowsEveryControlWhole()
+    {
+        QWidget* content = window().pageContent("pgDesignCheck");
+        window().pages()->setCurrentWidget(content->parentWidget()->parentWidget());
+        QApplication::processEvents();
+        for (QWidget* child : content->findChildren<QWidget*>()) {
+            if (!child->isVisibleTo(content) || child->objectName().isEmpty())
+                continue;
+            QVERIFY2(child->parentWidget()->rect().contains(child->geometry()),
+                     qPrintable(child->objectName() + " lies outside " + child->parentWidget()->objectName()));
+        }
+        QVERIFY(edit("chkGasStp")->isReadOnly());
+        QVERIFY(!edit("chkFaraday")->isReadOnly());
+        QVERIFY(qobject_cast<QPlainTextEdit*>(window().widget("chkWarnings"))->isReadOnly());
+        QCOMPARE(edit("chkFaraday")->palette().color(QPalette::Text), QColor(255, 0, 0));
+    }
+
+    void theDesignCheckFollowsTypingAndApplyShowsTheFlatPlatePage()
+    {
+        typeOver("rxBrojPloca", "6"); // 2.4 volts per water cell
+        QCOMPARE(text("chkVoltsPerCell"), QString("2.40"));
+        QString message;
+        answerNextBox(QMessageBox::AcceptRole, &message);
+        typeOver("chkFaraday", "9x0"); // the key filter drops the letter, with its message
+        QCOMPARE(message, QString("Invalid key: x"));
+        QCOMPARE(text("chkFaraday"), QString("90"));
+        QCOMPARE(text("chkGasStp"), QString("0.235"));
+        window().pages()->setCurrentIndex(4);
+        QCOMPARE(calculator->form().pageControl("pgVrstaElektrode").activePage(),
+                 &calculator->form().control("pgDesignCheck"));
+        QTest::mouseClick(window().widget("revApply"), Qt::LeftButton);
+        QCOMPARE(window().pages()->currentIndex(), 0);
+        QCOMPARE(text("rxBrojPloca"), QString("8"));
+        QCOMPARE(text("txtRadniA"), QString("15.21"));
+        QVERIFY(text("chkGasStp").toDouble() >= 1.0);
     }
 };
 

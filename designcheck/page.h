@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The Design Check page as data: its named controls with their containers and the inputs' default texts.
+// Its captions, items and hints are interface texts (uresourcestrings), which name the control that shows
+// them. The page's boxes are no part of the field catalogue: `dump` does not list them.
+
+#include <string_view>
+#include <vector>
+
+#include "model/controls.h"
+#include "model/form.h"
+#include "model/windowdescription.h"
+#include "uresourcestrings/uresourcestrings.h"
+
+namespace quenlor::designcheck {
+
+struct PageControlRow {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view parent;
+    std::string_view defaultText = ""; // an input's text, with "." for the locale's decimal separator
+    Access access = Access::ReadOnly;  // text boxes: the inputs are editable
+};
+
+// The page's controls, containers before what they hold; the page itself comes after the four others.
+const std::vector<PageControlRow>& pageControls();
+
+// Adds the page's controls to a form that holds the window description, with the current interface texts
+// as their captions, items and hints. No handler is bound.
+void loadPage(Form& form, const uresourcestrings::TextTable& texts);
+
+} // namespace quenlor::designcheck
