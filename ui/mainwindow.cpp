@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/mainwindow.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>
@@ -144,7 +145,7 @@ MainWindow::MainWindow(Form& form) : form_(form)
     for (const auto& control : form_.controls())
         placeControl(*control);
     buildBevels();
-    setTabOrders();
+    createShortcuts();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -209,6 +210,7 @@ void MainWindow::buildControl(Control& control)
         auto* content = new QWidget;
         scroll->setWidget(content);
         pages_->addTab(scroll, QString());
+        pageControls_.push_back(&control);
         built = content;
         break;
     }
@@ -228,6 +230,7 @@ void MainWindow::buildControl(Control& control)
         auto* memo = new QPlainTextEdit(parent);
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setTabChangesFocus(true); // Tab leaves the instructions as it leaves any field
         QPalette palette = memo->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
         palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
@@ -319,34 +322,113 @@ void MainWindow::buildBevels()
     }
 }
 
-void MainWindow::setTabOrders()
+void MainWindow::collectTabStops(const Control& container, std::vector<QWidget*>& chain) const
 {
     // Depth first through the containers, each container's controls by their tab order.
+    std::vector<Control*> children;
+    for (const auto& child : form_.controls()) {
+        if (child->parent() == &container)
+            children.push_back(child.get());
+    }
+    std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {
+        const Placement* pa = placementOf(a->name());
+        const Placement* pb = placementOf(b->name());
+        return (pa ? pa->tabOrder : 1000) < (pb ? pb->tabOrder : 1000);
+    });
+    for (const Control* child : children) {
+        QWidget* built = widgetOf(*child);
+        if (auto* spin = dynamic_cast<SpinField*>(built))
+            chain.push_back(spin->edit());
+        else if (dynamic_cast<FieldEdit*>(built) || dynamic_cast<QPlainTextEdit*>(built) ||
+                 dynamic_cast<QPushButton*>(built))
+            chain.push_back(built);
+        collectTabStops(*child, chain);
+    }
+}
+
+std::vector<QWidget*> MainWindow::tabChain() const
+{
+    std::vector<QWidget*> candidates;
+    const int page = pages_->currentIndex();
+    if (page >= 0 && page < static_cast<int>(pageControls_.size()))
+        collectTabStops(*pageControls_[static_cast<std::size_t>(page)], candidates);
+    // The unit selection is one stop: its selected item, or the first while none is selected.
+    if (auto* units = static_cast<UnitSwitch*>(widget("radSistem"))) {
+        const int selected = form_.radioGroup("radSistem").itemIndex();
+        candidates.push_back(units->item(selected >= 0 ? selected : 0));
+    }
+    collectTabStops(form_.control("Panel1"), candidates);
+    // Any stop that takes the focus: the toolkit itself takes Tab from the unselected items of the unit
+    // selection, and at times from the selected one too.
     std::vector<QWidget*> chain;
-    std::function<void(const Control*)> visit = [&](const Control* container) {
-        std::vector<Control*> children;
-        for (const auto& child : form_.controls()) {
-            if (child->parent() == container)
-                children.push_back(child.get());
+    for (QWidget* stop : candidates) {
+        if (stop != nullptr && stop->isVisibleTo(this) && stop->isEnabled() && stop->focusPolicy() != Qt::NoFocus)
+            chain.push_back(stop);
+    }
+    return chain;
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    const std::vector<QWidget*> chain = tabChain();
+    if (chain.empty())
+        return QWidget::focusNextPrevChild(next);
+    const auto size = static_cast<std::ptrdiff_t>(chain.size());
+    const auto at = std::find(chain.begin(), chain.end(), QApplication::focusWidget());
+    // From outside the chain (the page tabs), Tab starts at its beginning and Shift+Tab at its end.
+    const std::ptrdiff_t index =
+        at == chain.end() ? (next ? 0 : size - 1) : ((at - chain.begin()) + (next ? 1 : size - 1)) % size;
+    focusStop(chain[static_cast<std::size_t>(index)], next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void MainWindow::focusStop(QWidget* stop, Qt::FocusReason reason)
+{
+    stop->setFocus(reason);
+    // On a screen smaller than the design the page scrolls to show the whole field that has the focus,
+    // with the 50 pixels around it that the scroll area keeps around a caret (it scrolls to the caret
+    // after a Tab inside the page, and then finds it in view already).
+    constexpr int kMargin = 50;
+    for (QWidget* parent = stop->parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(parent)) {
+            const QRect area(stop->mapTo(scroll->widget(), QPoint(0, 0)), stop->size());
+            scroll->ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + kMargin,
+                                  area.height() / 2 + kMargin);
+            return;
         }
-        std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {
-            const Placement* pa = placementOf(a->name());
-            const Placement* pb = placementOf(b->name());
-            return (pa ? pa->tabOrder : 1000) < (pb ? pb->tabOrder : 1000);
-        });
-        for (Control* child : children) {
-            QWidget* built = widgetOf(*child);
-            if (auto* spin = dynamic_cast<SpinField*>(built))
-                chain.push_back(spin->edit());
-            else if (dynamic_cast<FieldEdit*>(built) || dynamic_cast<QPlainTextEdit*>(built) ||
-                     dynamic_cast<QPushButton*>(built))
-                chain.push_back(built);
-            visit(child);
-        }
+    }
+}
+
+void MainWindow::showPage(int index)
+{
+    pages_->setCurrentIndex(index);
+    const std::vector<QWidget*> chain = tabChain();
+    if (!chain.empty())
+        focusStop(chain.front(), Qt::TabFocusReason);
+}
+
+void MainWindow::createShortcuts()
+{
+    const auto action = [this](const QList<QKeySequence>& keys, auto slot) {
+        auto* created = new QAction(this);
+        created->setShortcuts(keys);
+        created->setShortcutContext(Qt::WindowShortcut);
+        connect(created, &QAction::triggered, this, slot);
+        addAction(created);
+        return created;
     };
-    visit(&form_.control(kWindowName));
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    actionQuit = action({QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
+    actionInstructions = action({QKeySequence(Qt::Key_F1)}, [this] {
+        const auto instructions = std::find_if(pageControls_.begin(), pageControls_.end(),
+                                               [](const Control* page) { return page->name() == "TabSheet1"; });
+        showPage(static_cast<int>(instructions - pageControls_.begin()));
+    });
+    // The next and the previous page, round.
+    action({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+           [this] { showPage((pages_->currentIndex() + 1) % pages_->count()); });
+    action({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+            QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+           [this] { showPage((pages_->currentIndex() + pages_->count() - 1) % pages_->count()); });
 }
 
 void MainWindow::refresh(Control& control)
@@ -410,6 +492,9 @@ void MainWindow::showEvent(QShowEvent* event)
         return;
     shownOnce_ = true;
     userAction([&] { form_.show(); });
+    // The keyboard starts where Tab starts: the first field of the page.
+    if (const std::vector<QWidget*> chain = tabChain(); !chain.empty() && focusWidget() == nullptr)
+        chain.front()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -3,11 +3,13 @@
 // The calculator's window: built from the layout table over the model's controls, showing the model
 // and passing the user's actions to it.
 
+#include <QAction>
 #include <QTabWidget>
 #include <QWidget>
 
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "model/form.h"
 
@@ -24,21 +26,34 @@ public:
     // The scrolled content of a page (pgFlatPlate, TabSheet2, pgCellDimension, TabSheet1).
     QWidget* pageContent(std::string_view page) const { return widget(page); }
 
+    // What Tab walks, in order: every enabled input and output of the visible page, container after
+    // container by the tab order of the layout table, then the unit selection and Close.
+    std::vector<QWidget*> tabChain() const;
+
+    // Window-wide keys: Ctrl+Q ends the program as Close does, F1 shows the instructions page.
+    QAction* actionQuit = nullptr;
+    QAction* actionInstructions = nullptr;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildControl(Control& control);
     void placeControl(Control& control);
     void buildBevels();
-    void setTabOrders();
+    void createShortcuts();
+    void showPage(int index);
+    void focusStop(QWidget* stop, Qt::FocusReason reason);
+    void collectTabStops(const Control& container, std::vector<QWidget*>& chain) const;
     void refresh(Control& control);
     QWidget* parentFor(const Control& control) const;
     QWidget* widgetOf(const Control& control) const;
 
     Form& form_;
     QTabWidget* pages_ = nullptr;
+    std::vector<const Control*> pageControls_; // in the order of the tabs
     std::unordered_map<const Control*, QWidget*> widgets_;
     bool shownOnce_ = false;
 };
