@@ -20,6 +20,7 @@
 #include <map>
 
 #include "model/windowdescription.h"
+#include "ui/accessibletext.h"
 #include "ui/displaytext.h"
 #include "ui/fieldedit.h"
 #include "ui/fonts.h"
@@ -131,7 +132,7 @@ private:
 
 } // namespace
 
-MainWindow::MainWindow(Form& form) : form_(form)
+MainWindow::MainWindow(Form& form, const uresourcestrings::TextTable& texts) : form_(form)
 {
     setObjectName(QString::fromStdString(std::string(kWindowName)));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -164,6 +165,7 @@ MainWindow::MainWindow(Form& form) : form_(form)
 
     for (const auto& control : form_.controls())
         refresh(*control);
+    describeForScreenReaders(texts);
     form_.onDisplayChange = [this](Control& control) { refresh(control); };
 }
 
@@ -431,6 +433,46 @@ void MainWindow::createShortcuts()
            [this] { showPage((pages_->currentIndex() + pages_->count() - 1) % pages_->count()); });
 }
 
+QString MainWindow::panelTitle(const Control& container) const
+{
+    // A group box or a page shows its title as its caption; a panel as the label across its top.
+    if (!container.caption().empty())
+        return QString::fromStdString(container.caption());
+    for (const auto& child : form_.controls()) {
+        const Placement* placement = placementOf(child->name());
+        if (child->parent() == &container && child->kind() == ControlKind::Label && placement != nullptr &&
+            (placement->flags & kAlignTop))
+            return QString::fromStdString(child->caption());
+    }
+    return {};
+}
+
+void MainWindow::describeForScreenReaders(const uresourcestrings::TextTable& texts)
+{
+    // The captions are final once the calculator is created, so the names are given once.
+    const auto caption = [this](std::string_view name) {
+        const Control* control = name.empty() ? nullptr : form_.find(name);
+        return control != nullptr ? QString::fromStdString(control->caption()) : QString();
+    };
+    for (const FieldCaption& field : fieldCaptions()) {
+        const Control& control = form_.control(field.field);
+        const QString name =
+            spokenName({panelTitle(*control.parent()), caption(field.heading), caption(field.caption)});
+        QWidget* built = widgetOf(control);
+        built->setAccessibleName(name);
+        if (auto* spin = dynamic_cast<SpinField*>(built)) {
+            spin->edit()->setAccessibleName(name);
+            spin->upButton()->setAccessibleName(
+                spokenName({name, QString::fromStdString(texts.current(uresourcestrings::kSpinUpArrow))}));
+            spin->downButton()->setAccessibleName(
+                spokenName({name, QString::fromStdString(texts.current(uresourcestrings::kSpinDownArrow))}));
+        }
+    }
+    // The instructions have no caption of their own: their page's title names them.
+    const Control& memo = form_.control("Memo1");
+    widgetOf(memo)->setAccessibleName(spokenName({QString::fromStdString(memo.parent()->caption())}));
+}
+
 void MainWindow::refresh(Control& control)
 {
     QWidget* built = widgetOf(control);
@@ -449,8 +491,13 @@ void MainWindow::refresh(Control& control)
     }
     case ControlKind::RadioGroup: static_cast<UnitSwitch*>(built)->showModel(); break;
     case ControlKind::Page: {
-        const int index = pages_->indexOf(built->parentWidget()->parentWidget());
+        QWidget* page = built->parentWidget()->parentWidget();
+        const int index = pages_->indexOf(page);
         pages_->setTabText(index, QString::fromStdString(control.caption()));
+        // Read as a title, not letter by letter.
+        const QString name = spokenName({QString::fromStdString(control.caption())});
+        pages_->tabBar()->setAccessibleTabName(index, name);
+        page->setAccessibleName(name);
         return;
     }
     case ControlKind::GroupBox:
@@ -481,6 +528,9 @@ void MainWindow::refresh(Control& control)
     default: break;
     }
     built->setToolTip(hint);
+    built->setAccessibleDescription(hint);
+    if (auto* spin = dynamic_cast<SpinField*>(built))
+        spin->edit()->setAccessibleDescription(hint);
     if (built != this && control.kind() != ControlKind::Page)
         built->setVisible(control.visible());
 }

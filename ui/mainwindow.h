@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "model/form.h"
+#include "uresourcestrings/uresourcestrings.h"
 
 namespace quenlor::ui {
 
 class MainWindow : public QWidget {
 public:
-    explicit MainWindow(Form& form);
+    // The interface texts name what the window description does not (the arrows of a spin box).
+    MainWindow(Form& form, const uresourcestrings::TextTable& texts);
     ~MainWindow() override;
 
     // The widget that shows a control; null for a name the window does not have.
@@ -44,12 +46,14 @@ private:
     void placeControl(Control& control);
     void buildBevels();
     void createShortcuts();
+    void describeForScreenReaders(const uresourcestrings::TextTable& texts);
     void showPage(int index);
     void focusStop(QWidget* stop, Qt::FocusReason reason);
     void collectTabStops(const Control& container, std::vector<QWidget*>& chain) const;
     void refresh(Control& control);
     QWidget* parentFor(const Control& control) const;
     QWidget* widgetOf(const Control& control) const;
+    QString panelTitle(const Control& container) const;
 
     Form& form_;
     QTabWidget* pages_ = nullptr;

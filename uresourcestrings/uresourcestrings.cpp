@@ -133,6 +133,9 @@ TextTable::TextTable()
                            // The buttons of message boxes and of the report of uncaught errors.
         {kOkButton, "OK", "", Target::Caption},
         {kCancelButton, "Cancel", "", Target::Caption},
+        // Keyboard and screen readers: what a screen reader calls the arrows beside a spin box.
+        {kSpinUpArrow, "Increase", "", Target::Caption},
+        {kSpinDownArrow, "Decrease", "", Target::Caption},
     };
     for (const Row& row : kRows) {
         texts_.push_back({std::string(row.key), std::string(row.defaultText), std::string(row.control), row.target,
