@@ -57,6 +57,24 @@ QColor colourOf(Colour colour)
     return QColor(0, 0, 0);
 }
 
+// The light surface the window's fixed colours were chosen for: red inputs, green and blue results and
+// black captions on light grey, black on the white and orange boxes. The window draws on it whatever the
+// system's palette, so a dark palette does not put black captions on near-black; every role is set, so
+// none is taken from the system's palette.
+QPalette lightSurface()
+{
+    // The face colour; text, base and shades follow from it, the roles below it does not set.
+    QPalette palette(QColor(240, 240, 240));
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, QColor(110, 110, 110));
+    palette.setColor(QPalette::Highlight, QColor(0, 90, 180));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, QColor(0, 0, 238));
+    palette.setColor(QPalette::LinkVisited, QColor(85, 26, 139));
+    return palette;
+}
+
 // Clicks and double-clicks on a control go to the model as the user's.
 class ClickForwarder : public QObject {
 public:
@@ -135,6 +153,7 @@ private:
 MainWindow::MainWindow(Form& form, const uresourcestrings::TextTable& texts) : form_(form)
 {
     setObjectName(QString::fromStdString(std::string(kWindowName)));
+    setPalette(lightSurface());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     QFont font(windowFontFamily());
