@@ -75,6 +75,31 @@ QPalette lightSurface()
     return palette;
 }
 
+// Keeps a control at its design distance from its container's right edge, so that a window narrower
+// than its design (on a small or dense screen) still shows it whole.
+class RightAnchor : public QObject {
+public:
+    RightAnchor(QWidget* control, int rightMargin) : QObject(control), control_(control), rightMargin_(rightMargin)
+    {
+        control->parentWidget()->installEventFilter(this);
+        control->parentWidget()->setMinimumWidth(control->width() + rightMargin);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const int left = control_->parentWidget()->width() - rightMargin_ - control_->width();
+            control_->move(std::max(0, left), control_->y());
+        }
+        return false;
+    }
+
+private:
+    QWidget* control_;
+    int rightMargin_;
+};
+
 // Clicks and double-clicks on a control go to the model as the user's.
 class ClickForwarder : public QObject {
 public:
@@ -314,6 +339,12 @@ void MainWindow::placeControl(Control& control)
     if (placement->flags & kOrange)
         palette.setColor(QPalette::Base, QColor(255, 128, 0));
     built->setPalette(palette);
+
+    if (placement->flags & kAnchorRight) {
+        const Placement* container = parent != nullptr ? placementOf(parent->name()) : nullptr;
+        if (container != nullptr)
+            new RightAnchor(built, container->width - placement->left - placement->width);
+    }
 
     if (auto* edit = dynamic_cast<FieldEdit*>(built)) {
         edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);

@@ -2,12 +2,12 @@
 #include "ui/run.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include <iostream>
 
 #include "ui/useraction.h"
 #include "ui/windowedcalculator.h"
+#include "ui/windowplacement.h"
 
 namespace quenlor::ui {
 
@@ -23,8 +23,7 @@ int runWindow(int& argc, char** argv, Separators separators, const StartupContex
     QApplication application(argc, argv);
     WindowedCalculator calculator(std::move(separators), context);
     MainWindow& window = calculator.window();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+    placeOnScreen(window);
     if (!programKilled)
         window.show(); // the first showing runs the calculator's show handler
     return programKilled ? 1 : QApplication::exec();

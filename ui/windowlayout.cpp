@@ -27,7 +27,7 @@ const std::vector<Placement>& windowLayout()
         {"Image3", 492, 391, 376, 136, Font{}, -1, 0},
         {"TabSheet1", 0, 0, 949, 603, Font{}, -1, 0},
         {"Memo1", 4, 7, 937, 626, Font{}, 0, 0},
-        {"kmdZatvori", 800, 10, 131, 30, Font{}, 0, 0},
+        {"kmdZatvori", 800, 10, 131, 30, Font{}, 0, kAnchorRight},
         {"txtDuzina", 135, 37, 105, 24, Font{13, true, Colour::Red}, 0, 0},
         {"txtSirina", 135, 67, 105, 24, Font{13, true, Colour::Red}, 1, 0},
         {"txtPovrsina", 134, 94, 106, 24, Font{13, true, Colour::Black}, 2, 0},

@@ -25,6 +25,7 @@ inline constexpr unsigned kRightToLeft = 1u << 3; // a box reads right to left
 inline constexpr unsigned kOrange = 1u << 4;      // the orange background of the litres-per-minute boxes
 inline constexpr unsigned kAlignTop = 1u << 5;    // a label stretched across the top of its container
 inline constexpr unsigned kAlignBottom = 1u << 6; // a label stretched across the bottom of its container
+inline constexpr unsigned kAnchorRight = 1u << 7; // keeps its distance from its container's right edge
 
 struct Placement {
     std::string_view name;
