@@ -148,6 +148,7 @@ public:
         for (QAbstractButton* button : buttons_->buttons()) {
             const int index = buttons_->id(button);
             button->setText(QString::fromStdString(group_.items()[static_cast<std::size_t>(index)]));
+            button->setAccessibleName(spokenName({title(), button->text()}));
             button->setChecked(index == selected);
         }
         buttons_->setExclusive(true);
@@ -564,9 +565,13 @@ void MainWindow::refresh(Control& control)
             label->resize(label->width(), std::max(placement->height, label->heightForWidth(label->width())));
         break;
     }
-    case ControlKind::Button:
-        static_cast<QPushButton*>(built)->setText(QString::fromStdString(control.caption()));
+    case ControlKind::Button: {
+        auto* button = static_cast<QPushButton*>(built);
+        button->setText(QString::fromStdString(control.caption()));
+        // The name a screen reader reads, without the ampersand that marks the mnemonic.
+        button->setAccessibleName(spokenName({QString(button->text()).remove('&')}));
         break;
+    }
     case ControlKind::Memo: {
         auto* memo = static_cast<QPlainTextEdit*>(built);
         QString lines = QString::fromStdString(control.caption());

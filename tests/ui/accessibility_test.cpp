@@ -56,17 +56,26 @@ private slots:
     }
     void cleanup() { calculator.reset(); }
 
-    // Every text field, button (the unit items, Close, the spin arrows) and the instructions, shown or
-    // not, as the accessibility layer reports it to a screen reader.
+    // Every text field, button (the unit items, Close, the spin arrows, the page tabs' scroll arrows)
+    // and the instructions, shown or not: named by the window, and so reported to a screen reader.
     void everyInputAndOutputHasAName()
     {
         for (QWidget* widget : window().findChildren<QWidget*>()) {
             const bool control = qobject_cast<QLineEdit*>(widget) != nullptr ||
                                  qobject_cast<QAbstractButton*>(widget) != nullptr ||
                                  qobject_cast<QPlainTextEdit*>(widget) != nullptr;
-            if (control)
-                QVERIFY2(!spoken(widget, QAccessible::Name).trimmed().isEmpty(), qPrintable(widget->objectName()));
+            if (!control)
+                continue;
+            QVERIFY2(!widget->accessibleName().trimmed().isEmpty(), qPrintable(widget->objectName()));
+            QCOMPARE(spoken(widget, QAccessible::Name), widget->accessibleName());
         }
+    }
+
+    void theUnitItemsAndCloseAreNamedAsShown()
+    {
+        QCOMPARE(spoken(window().findChild<QWidget*>("radSistem1"), QAccessible::Name),
+                 QString("Please select the measuring units, Inches (1inch = 2,54 cm.)"));
+        QCOMPARE(spoken(window().widget("kmdZatvori"), QAccessible::Name), QString("Close"));
     }
 
     // The panel, the heading of the field's column where it has one, and the caption beside it.
