@@ -27,6 +27,7 @@
 #include "ui/pictures.h"
 #include "ui/useraction.h"
 #include "ui/windowlayout.h"
+#include "ui/windowplacement.h"
 
 namespace quenlor::ui {
 namespace {
@@ -206,7 +207,8 @@ MainWindow::MainWindow(Form& form, const uresourcestrings::TextTable& texts) : f
     // The pages are tall enough for every control at the design size; smaller, they scroll.
     const int pageHeight = kDesignHeight - 64 - 50 - 29 + kExtraHeight;
     const int chrome = pages_->tabBar()->sizeHint().height() + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    resize(kDesignWidth, 64 + 50 + chrome + pageHeight);
+    designSize_ = QSize(kDesignWidth, 64 + 50 + chrome + pageHeight);
+    resize(designSize_);
 
     for (const auto& control : form_.controls())
         refresh(*control);
@@ -596,6 +598,8 @@ void MainWindow::showEvent(QShowEvent* event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    // It opens within the screen, whoever shows it; from then on its size is the user's.
+    placeOnScreen(*this);
     userAction([&] { form_.show(); });
     // The keyboard starts where Tab starts: the first field of the page.
     if (const std::vector<QWidget*> chain = tabChain(); !chain.empty() && focusWidget() == nullptr)

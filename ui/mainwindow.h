@@ -27,6 +27,8 @@ public:
     QTabWidget* pages() const { return pages_; }
     // The scrolled content of a page (pgFlatPlate, TabSheet2, pgCellDimension, TabSheet1).
     QWidget* pageContent(std::string_view page) const { return widget(page); }
+    // The client size at which every control of every page shows without scrolling.
+    QSize designSize() const { return designSize_; }
 
     // What Tab walks, in order: every enabled input and output of the visible page, container after
     // container by the tab order of the layout table, then the unit selection and Close.
@@ -59,6 +61,7 @@ private:
     QTabWidget* pages_ = nullptr;
     std::vector<const Control*> pageControls_; // in the order of the tabs
     std::unordered_map<const Control*, QWidget*> widgets_;
+    QSize designSize_;
     bool shownOnce_ = false;
 };
 

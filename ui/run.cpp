@@ -7,7 +7,6 @@
 
 #include "ui/useraction.h"
 #include "ui/windowedcalculator.h"
-#include "ui/windowplacement.h"
 
 namespace quenlor::ui {
 
@@ -23,7 +22,6 @@ int runWindow(int& argc, char** argv, Separators separators, const StartupContex
     QApplication application(argc, argv);
     WindowedCalculator calculator(std::move(separators), context);
     MainWindow& window = calculator.window();
-    placeOnScreen(window);
     if (!programKilled)
         window.show(); // the first showing runs the calculator's show handler
     return programKilled ? 1 : QApplication::exec();

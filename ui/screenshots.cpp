@@ -40,6 +40,7 @@ int main(int argc, char** argv)
     quenlor::ui::WindowedCalculator calculator(quenlor::Separators{});
     quenlor::ui::MainWindow& window = calculator.window();
     window.show();
+    window.resize(window.designSize()); // whole, whatever the size of the offscreen screen
     QApplication::processEvents();
 
     struct Variant {

@@ -15,8 +15,8 @@ namespace quenlor::ui {
 // holds, centred on that area and wholly inside it.
 QRect windowPlacement(QSize design, const QRect& available, const QMargins& frame);
 
-// Places a window that is not shown yet on the screen it will open on, its current size taken as its
-// design size.
+// Places a window on the screen it opens on, its current size taken as its design size; called as it
+// is first shown, before the platform maps it.
 void placeOnScreen(QWidget& window);
 
 } // namespace quenlor::ui

@@ -333,13 +333,14 @@ private slots:
 
     void everyControlLiesInsideTheVisibleAreaOfItsPage()
     {
+        window().resize(window().designSize()); // on a smaller screen the window opened smaller
         for (const char* page : {"pgFlatPlate", "TabSheet2", "pgCellDimension", "TabSheet1"}) {
             QWidget* content = window().pageContent(page);
             auto* scroll = qobject_cast<QScrollArea*>(content->parentWidget()->parentWidget());
             QVERIFY(scroll != nullptr);
             window().pages()->setCurrentWidget(scroll);
             QApplication::processEvents();
-            // The whole page shows without scrolling at the window's size.
+            // The whole page shows without scrolling at the design size.
             QVERIFY2(scroll->viewport()->height() >= content->height(), page);
             QVERIFY2(scroll->viewport()->width() >= content->width(), page);
             for (QWidget* child : content->findChildren<QWidget*>()) {
@@ -377,13 +378,13 @@ private slots:
             QVERIFY(available.contains(placed.marginsAdded(frame)));
     }
 
-    // The window placed on the screen the test runs on: never larger than its available area nor outside
-    // it; the pages scroll where the design does not fit, and Close stays whole in view.
+    // The window as it opens on the screen the test runs on: never larger than its available area nor
+    // outside it; the pages scroll where the design does not fit, and Close stays whole in view.
     void theWindowFitsTheScreenAndCloseStaysInView()
     {
         calculator = std::make_unique<WindowedCalculator>(Separators{});
-        const QSize design = window().size();
-        placeOnScreen(window());
+        const QSize design = window().designSize();
+        QCOMPARE(window().size(), design);
         window().show();
         QApplication::processEvents();
         const QRect available = window().screen()->availableGeometry();
