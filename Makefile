@@ -29,7 +29,8 @@ test: build
 bench: build
 	$(BUILD_DIR)/bin/quenlor_bench
 
-# A PNG of every page, drawn offscreen, in build/screenshots/.
+# A PNG of every page, drawn offscreen, in build/screenshots/: as the window draws it, under a dark
+# desktop palette (-dark) and at 200% (-200).
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/quenlor_screenshots $(BUILD_DIR)/screenshots
 
