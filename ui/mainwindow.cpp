@@ -20,9 +20,9 @@
 #include <map>
 
 #include "model/windowdescription.h"
+#include "ui/accessibletext.h"
 #include "ui/applicationicon.h"
 #include "ui/designchecklayout.h"
-#include "ui/accessibletext.h"
 #include "ui/displaytext.h"
 #include "ui/fieldedit.h"
 #include "ui/fonts.h"
@@ -443,7 +443,7 @@ std::vector<QWidget*> MainWindow::tabChain() const
     if (page >= 0 && page < static_cast<int>(pageControls_.size()))
         collectTabStops(*pageControls_[static_cast<std::size_t>(page)], candidates);
     // The unit selection is one stop: its selected item, or the first while none is selected.
-    if (auto* units = static_cast<UnitSwitch*>(widget("radSistem"))) {
+    if (auto* units = static_cast<RadioBox*>(widget("radSistem"))) {
         const int selected = form_.radioGroup("radSistem").itemIndex();
         candidates.push_back(units->item(selected >= 0 ? selected : 0));
     }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "designcheck/page.h"
 #include "model/windowdescription.h"
 #include "ui/accessibletext.h"
 #include "ui/fieldedit.h"
@@ -142,7 +143,7 @@ private slots:
     {
         QTabBar* tabs = window().pages()->tabBar();
         const QStringList expected{"Flat Plate", "Unipolar Cell Configurator", "Cell Dimension",
-                                   "Instructions - Uputstvo"};
+                                   "Instructions - Uputstvo", "Design Check"};
         QCOMPARE(tabs->count(), expected.size());
         for (int i = 0; i < tabs->count(); ++i) {
             QCOMPARE(tabs->accessibleTabName(i), expected[i]);
@@ -200,9 +201,18 @@ private slots:
                 QVERIFY2(shown->parent() == field.parent(), std::string(label).c_str());
             }
         }
-        for (const FieldSpec& field : fieldCatalogue())
+        std::size_t boxes = 0;
+        for (const FieldSpec& field : fieldCatalogue()) {
             QVERIFY2(rows[std::string(field.name)] == 1, std::string(field.name).c_str());
-        QCOMPARE(rows.size(), fieldCatalogue().size());
+            ++boxes;
+        }
+        for (const designcheck::PageControlRow& row : designcheck::pageControls()) {
+            if (row.kind != ControlKind::TextBox && row.kind != ControlKind::Memo)
+                continue;
+            QVERIFY2(rows[std::string(row.name)] == 1, std::string(row.name).c_str());
+            ++boxes;
+        }
+        QCOMPARE(rows.size(), boxes); // no row for anything else
     }
 };
 
