@@ -35,7 +35,8 @@ bench: build
 	xvfb-run -a $(BUILD_DIR)/bin/quenlor_firstframe 21 Quenlor $(BUILD_DIR)/bin/quenlor \
 	  "Plain window" $(BUILD_DIR)/bin/quenlor_plainwindow
 
-# A PNG of every page, drawn offscreen, in build/screenshots/.
+# A PNG of every page, drawn offscreen, in build/screenshots/: as the window draws it, under a dark
+# desktop palette (-dark) and at 200% (-200).
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/quenlor_screenshots $(BUILD_DIR)/screenshots
 

@@ -318,24 +318,46 @@ private:
                                     txtTotalAmpsK1, txtHHOPerPath1, txtLPMPK1,       txtH2K1,
                                     txtO2K1,        txtVatiK1};
 
-    // "0" lists, in the order their fields are written.
-    const ZeroList seriesZeros{&txtPovrsina,   &txtOptimalniA, &txtTotalAmps,     &txtLPMP,      &txtVati,
-                               &txtCelija,     &txtNapon,      &txtPovrsinaKruga, &txtPovrsinaK, &txtOptimalniAK,
-                               &txtTotalAmpsK, &txtLPMPK,      &txtVatiK};
+    // "0" lists, in the order their fields are written. Where a list empties a panel's HHO litres per
+    // minute, the panel's H2 and O2 litres per minute follow at once: they are shares of that flow, and
+    // shown beside an HHO of 0 they would describe a flow the panel no longer shows.
+    const ZeroList seriesZeros{&txtPovrsina,  &txtOptimalniA,  &txtTotalAmps,  &txtLPMP,  &txtH2,
+                               &txtO2,        &txtVati,        &txtCelija,     &txtNapon, &txtPovrsinaKruga,
+                               &txtPovrsinaK, &txtOptimalniAK, &txtTotalAmpsK, &txtLPMPK, &txtH2K,
+                               &txtO2K,       &txtVatiK};
     const ZeroList tubeOutputZeros{&txtPovrsinaU, &txtOptimalniU, &txtLPMPC, &txtVati1, &txtH3, &txtO3};
-    const ZeroList plateSizeZeros{
-        &txtDuzinaKrajnjePloce, &txtSirinaKrajnjePloce, &txtPrecnikKrajnjePloce, &PlateLength, &PlateWidth,
-        &txtPovrsina,           &txtOptimalniA,         &txtTotalAmps,           &txtLPMP,     &txtVati};
-    const ZeroList gasketDiameterZeros{
-        &txtDuzinaKrajnjePloce, &txtSirinaKrajnjePloce, &txtPrecnikKrajnjePloce, &GasketRadius, &txtPovrsinaKruga,
-        &txtPovrsinaK,          &txtOptimalniAK,        &txtTotalAmpsK,          &txtLPMPK,     &txtVatiK};
-    const ZeroList rectangleAmpsZeros{&txtOptimalniA, &txtTotalAmps, &txtLPMP, &txtVati};
-    const ZeroList circleAmpsZeros{&txtOptimalniAK, &txtTotalAmpsK, &txtLPMPK, &txtVatiK};
+    const ZeroList plateSizeZeros{&txtDuzinaKrajnjePloce,
+                                  &txtSirinaKrajnjePloce,
+                                  &txtPrecnikKrajnjePloce,
+                                  &PlateLength,
+                                  &PlateWidth,
+                                  &txtPovrsina,
+                                  &txtOptimalniA,
+                                  &txtTotalAmps,
+                                  &txtLPMP,
+                                  &txtH2,
+                                  &txtO2,
+                                  &txtVati};
+    const ZeroList gasketDiameterZeros{&txtDuzinaKrajnjePloce,
+                                       &txtSirinaKrajnjePloce,
+                                       &txtPrecnikKrajnjePloce,
+                                       &GasketRadius,
+                                       &txtPovrsinaKruga,
+                                       &txtPovrsinaK,
+                                       &txtOptimalniAK,
+                                       &txtTotalAmpsK,
+                                       &txtLPMPK,
+                                       &txtH2K,
+                                       &txtO2K,
+                                       &txtVatiK};
+    const ZeroList rectangleAmpsZeros{&txtOptimalniA, &txtTotalAmps, &txtLPMP, &txtH2, &txtO2, &txtVati};
+    const ZeroList circleAmpsZeros{&txtOptimalniAK, &txtTotalAmpsK, &txtLPMPK, &txtH2K, &txtO2K, &txtVatiK};
     const ZeroList tubeCalculationZeros{&txtTotalAmpsTube, &txtOptimalniU, &txtVati1, &txtH3, &txtO3, &txtLPMPC};
     const ZeroList tubeAmpsZeros{&txtOptimalniU, &txtTotalAmpsTube, &txtLPMPC, &txtH3, &txtO3, &txtVati1};
     const ZeroList unipolarSettingsZeros{
-        &txtPovrsina1,      &txtOptimalniA1, &txtTotalAmps1,   &txtLPMP1,       &txtVati2,  &txtCelija1, &txtNapon1,
-        &txtPovrsinaKruga1, &txtPovrsinaK1,  &txtOptimalniAK1, &txtTotalAmpsK1, &txtLPMPK1, &txtVatiK1};
+        &txtPovrsina1,   &txtOptimalniA1, &txtTotalAmps1, &txtLPMP1,          &txtH4,         &txtO4,
+        &txtVati2,       &txtCelija1,     &txtNapon1,     &txtPovrsinaKruga1, &txtPovrsinaK1, &txtOptimalniAK1,
+        &txtTotalAmpsK1, &txtLPMPK1,      &txtH2K1,       &txtO2K1,           &txtVatiK1};
     const ZeroList unipolarPlateSizeZeros{&txtDuzinaKrajnjePloce,
                                           &txtSirinaKrajnjePloce,
                                           &txtPrecnikKrajnjePloce,
@@ -343,10 +365,21 @@ private:
                                           &txtOptimalniA1,
                                           &txtTotalAmps1,
                                           &txtLPMP1,
+                                          &txtH4,
+                                          &txtO4,
                                           &txtVati2};
-    const ZeroList unipolarDiameterZeros{
-        &txtDuzinaKrajnjePloce, &txtSirinaKrajnjePloce, &txtPrecnikKrajnjePloce, &GasketRadius, &txtPovrsinaKruga1,
-        &txtPovrsinaK1,         &txtOptimalniAK1,       &txtTotalAmpsK1,         &txtLPMPK1,    &txtVatiK1};
+    const ZeroList unipolarDiameterZeros{&txtDuzinaKrajnjePloce,
+                                         &txtSirinaKrajnjePloce,
+                                         &txtPrecnikKrajnjePloce,
+                                         &GasketRadius,
+                                         &txtPovrsinaKruga1,
+                                         &txtPovrsinaK1,
+                                         &txtOptimalniAK1,
+                                         &txtTotalAmpsK1,
+                                         &txtLPMPK1,
+                                         &txtH2K1,
+                                         &txtO2K1,
+                                         &txtVatiK1};
     const ZeroList rectanglePathZeros{&txtOptimalniA1, &txtTotalAmps1, &txtVati2, &txtH4, &txtO4, &txtLPMP1};
     const ZeroList circlePathZeros{&txtOptimalniAK1, &txtTotalAmpsK1, &txtVatiK1, &txtH2K1, &txtO2K1, &txtLPMPK1};
 };

@@ -368,9 +368,9 @@ const std::vector<std::string_view>& unitSwitchItems()
 
 const std::vector<HintSpec>& descriptionHints()
 {
-    // The maximum-amps boxes name the classic rule of thumb; the calculation itself uses 0.54.
+    // The maximum-amps boxes name the current density the calculation uses (generator/constants.h).
     static constexpr std::string_view kMaximumAmps =
-        "Calculation is based on 0.5 amps per square inch of plate surface on one side of a plate";
+        "Calculation is based on 0.54 amps per square inch of plate surface on one side of a plate";
     // Reference figures for the volts across one water cell, with where each figure comes from.
     static constexpr std::string_view kVoltsPerCell =
         "1,24 V \u2013 \u0442\u0435\u0440\u043c\u043e\u0434\u0438\u043d\u0430\u043c\u0438\u043a\u0430 / "

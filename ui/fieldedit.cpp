@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
+#include "ui/characterpositions.h"
 #include "ui/useraction.h"
 
 namespace quenlor::ui {
@@ -32,18 +33,23 @@ void FieldEdit::showModel()
 
 void FieldEdit::selectionToModel()
 {
-    if (hasSelectedText())
-        box_.setSelection(selectionStart(), static_cast<int>(selectedText().size()));
-    else
-        box_.setSelection(cursorPosition(), 0);
+    const QString shown = text();
+    if (hasSelectedText()) {
+        const int start = modelPosition(shown, selectionStart());
+        box_.setSelection(start, modelPosition(shown, selectionEnd()) - start);
+    } else {
+        box_.setSelection(modelPosition(shown, cursorPosition()), 0);
+    }
 }
 
 void FieldEdit::selectionFromModel()
 {
+    const QString shown = text();
+    const int start = qtPosition(shown, box_.selStart());
     if (box_.selLength() > 0)
-        setSelection(box_.selStart(), box_.selLength());
+        setSelection(start, qtPosition(shown, box_.selStart() + box_.selLength()) - start);
     else
-        setCursorPosition(box_.selStart());
+        setCursorPosition(start);
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event)
@@ -54,17 +60,18 @@ void FieldEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     // Shortcuts, Enter, Escape, Delete and the movement keys are the toolkit's; characters and
-    // backspace go through the field's key handling in the model.
+    // backspace go through the field's key handling in the model, one character at a time: a key's text
+    // may hold several (a dead key followed by a letter it does not combine with).
     const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool backspace = event->key() == Qt::Key_Backspace;
-    const QString text = event->text();
-    const bool character = !text.isEmpty() && text.at(0).isPrint();
+    const QStringList keys = backspace ? QStringList{"\b"} : characters(event->text());
+    const bool character = !keys.isEmpty() && QChar::isPrint(keys.first().toUcs4().constFirst());
     if (shortcut || (!backspace && !character)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
     selectionToModel();
-    for (const QString& key : backspace ? QStringList{"\b"} : QStringList{text})
+    for (const QString& key : keys)
         userAction([&] { box_.userKey(key.toStdString()); });
     showModel();
     selectionFromModel();

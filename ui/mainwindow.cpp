@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/mainwindow.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>
@@ -19,6 +20,7 @@
 #include <map>
 
 #include "model/windowdescription.h"
+#include "ui/accessibletext.h"
 #include "ui/applicationicon.h"
 #include "ui/designchecklayout.h"
 #include "ui/displaytext.h"
@@ -27,6 +29,7 @@
 #include "ui/pictures.h"
 #include "ui/useraction.h"
 #include "ui/windowlayout.h"
+#include "ui/windowplacement.h"
 
 namespace quenlor::ui {
 namespace {
@@ -58,6 +61,49 @@ QColor colourOf(Colour colour)
     }
     return QColor(0, 0, 0);
 }
+
+// The light surface the window's fixed colours were chosen for: red inputs, green and blue results and
+// black captions on light grey, black on the white and orange boxes. The window draws on it whatever the
+// system's palette, so a dark palette does not put black captions on near-black; every role is set, so
+// none is taken from the system's palette.
+QPalette lightSurface()
+{
+    // The face colour; text, base and shades follow from it, the roles below it does not set.
+    QPalette palette(QColor(240, 240, 240));
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, QColor(110, 110, 110));
+    palette.setColor(QPalette::Highlight, QColor(0, 90, 180));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, QColor(0, 0, 238));
+    palette.setColor(QPalette::LinkVisited, QColor(85, 26, 139));
+    return palette;
+}
+
+// Keeps a control at its design distance from its container's right edge, so that a window narrower
+// than its design (on a small or dense screen) still shows it whole.
+class RightAnchor : public QObject {
+public:
+    RightAnchor(QWidget* control, int rightMargin) : QObject(control), control_(control), rightMargin_(rightMargin)
+    {
+        control->parentWidget()->installEventFilter(this);
+        control->parentWidget()->setMinimumWidth(control->width() + rightMargin);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const int left = control_->parentWidget()->width() - rightMargin_ - control_->width();
+            control_->move(std::max(0, left), control_->y());
+        }
+        return false;
+    }
+
+private:
+    QWidget* control_;
+    int rightMargin_;
+};
 
 // Clicks and double-clicks on a control go to the model as the user's.
 class ClickForwarder : public QObject {
@@ -108,6 +154,7 @@ public:
         for (QAbstractButton* button : buttons_->buttons()) {
             const int index = buttons_->id(button);
             button->setText(QString::fromStdString(group_.items()[static_cast<std::size_t>(index)]));
+            button->setAccessibleName(spokenName({title(), button->text()}));
             button->setChecked(index == selected);
         }
         buttons_->setExclusive(true);
@@ -141,9 +188,10 @@ private:
 
 } // namespace
 
-MainWindow::MainWindow(Form& form) : form_(form)
+MainWindow::MainWindow(Form& form, const uresourcestrings::TextTable& texts) : form_(form)
 {
     setObjectName(QString::fromStdString(std::string(kWindowName)));
+    setPalette(lightSurface());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(applicationIcon());
@@ -156,7 +204,7 @@ MainWindow::MainWindow(Form& form) : form_(form)
     for (const auto& control : form_.controls())
         placeControl(*control);
     buildBevels();
-    setTabOrders();
+    createShortcuts();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -171,10 +219,12 @@ MainWindow::MainWindow(Form& form) : form_(form)
     // The pages are tall enough for every control at the design size; smaller, they scroll.
     const int pageHeight = kDesignHeight - 64 - 50 - 29 + kExtraHeight;
     const int chrome = pages_->tabBar()->sizeHint().height() + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    resize(kDesignWidth, 64 + 50 + chrome + pageHeight);
+    designSize_ = QSize(kDesignWidth, 64 + 50 + chrome + pageHeight);
+    resize(designSize_);
 
     for (const auto& control : form_.controls())
         refresh(*control);
+    describeForScreenReaders(texts);
     form_.onDisplayChange = [this](Control& control) { refresh(control); };
     // A click on a tab brings its page to the front in the model too.
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
@@ -240,6 +290,7 @@ void MainWindow::buildControl(Control& control)
         auto* content = new QWidget;
         scroll->setWidget(content);
         pages_->addTab(scroll, QString());
+        pageControls_.push_back(&control);
         built = content;
         break;
     }
@@ -259,6 +310,7 @@ void MainWindow::buildControl(Control& control)
         auto* memo = new QPlainTextEdit(parent);
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setTabChangesFocus(true); // Tab leaves the instructions as it leaves any field
         QPalette palette = memo->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
         palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
@@ -324,6 +376,12 @@ void MainWindow::placeControl(Control& control)
         palette.setColor(QPalette::Base, QColor(255, 128, 0));
     built->setPalette(palette);
 
+    if (placement->flags & kAnchorRight) {
+        const Placement* container = parent != nullptr ? placementOf(parent->name()) : nullptr;
+        if (container != nullptr)
+            new RightAnchor(built, container->width - placement->left - placement->width);
+    }
+
     if (auto* edit = dynamic_cast<FieldEdit*>(built)) {
         edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         if (placement->flags & kRightToLeft)
@@ -354,34 +412,153 @@ void MainWindow::buildBevels()
     }
 }
 
-void MainWindow::setTabOrders()
+void MainWindow::collectTabStops(const Control& container, std::vector<QWidget*>& chain) const
 {
     // Depth first through the containers, each container's controls by their tab order.
+    std::vector<Control*> children;
+    for (const auto& child : form_.controls()) {
+        if (child->parent() == &container)
+            children.push_back(child.get());
+    }
+    std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {
+        const Placement* pa = placementOf(a->name());
+        const Placement* pb = placementOf(b->name());
+        return (pa ? pa->tabOrder : 1000) < (pb ? pb->tabOrder : 1000);
+    });
+    for (const Control* child : children) {
+        QWidget* built = widgetOf(*child);
+        if (auto* spin = dynamic_cast<SpinField*>(built))
+            chain.push_back(spin->edit());
+        else if (dynamic_cast<FieldEdit*>(built) || dynamic_cast<QPlainTextEdit*>(built) ||
+                 dynamic_cast<QPushButton*>(built))
+            chain.push_back(built);
+        collectTabStops(*child, chain);
+    }
+}
+
+std::vector<QWidget*> MainWindow::tabChain() const
+{
+    std::vector<QWidget*> candidates;
+    const int page = pages_->currentIndex();
+    if (page >= 0 && page < static_cast<int>(pageControls_.size()))
+        collectTabStops(*pageControls_[static_cast<std::size_t>(page)], candidates);
+    // The unit selection is one stop: its selected item, or the first while none is selected.
+    if (auto* units = static_cast<RadioBox*>(widget("radSistem"))) {
+        const int selected = form_.radioGroup("radSistem").itemIndex();
+        candidates.push_back(units->item(selected >= 0 ? selected : 0));
+    }
+    collectTabStops(form_.control("Panel1"), candidates);
+    // Any stop that takes the focus: the toolkit itself takes Tab from the unselected items of the unit
+    // selection, and at times from the selected one too.
     std::vector<QWidget*> chain;
-    std::function<void(const Control*)> visit = [&](const Control* container) {
-        std::vector<Control*> children;
-        for (const auto& child : form_.controls()) {
-            if (child->parent() == container)
-                children.push_back(child.get());
+    for (QWidget* stop : candidates) {
+        if (stop != nullptr && stop->isVisibleTo(this) && stop->isEnabled() && stop->focusPolicy() != Qt::NoFocus)
+            chain.push_back(stop);
+    }
+    return chain;
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    const std::vector<QWidget*> chain = tabChain();
+    if (chain.empty())
+        return QWidget::focusNextPrevChild(next);
+    const auto size = static_cast<std::ptrdiff_t>(chain.size());
+    const auto at = std::find(chain.begin(), chain.end(), QApplication::focusWidget());
+    // From outside the chain (the page tabs), Tab starts at its beginning and Shift+Tab at its end.
+    const std::ptrdiff_t index =
+        at == chain.end() ? (next ? 0 : size - 1) : ((at - chain.begin()) + (next ? 1 : size - 1)) % size;
+    focusStop(chain[static_cast<std::size_t>(index)], next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void MainWindow::focusStop(QWidget* stop, Qt::FocusReason reason)
+{
+    stop->setFocus(reason);
+    // On a screen smaller than the design the page scrolls to show the whole field that has the focus,
+    // with the 50 pixels around it that the scroll area keeps around a caret (it scrolls to the caret
+    // after a Tab inside the page, and then finds it in view already).
+    constexpr int kMargin = 50;
+    for (QWidget* parent = stop->parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(parent)) {
+            const QRect area(stop->mapTo(scroll->widget(), QPoint(0, 0)), stop->size());
+            scroll->ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + kMargin,
+                                  area.height() / 2 + kMargin);
+            return;
         }
-        std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {
-            const Placement* pa = placementOf(a->name());
-            const Placement* pb = placementOf(b->name());
-            return (pa ? pa->tabOrder : 1000) < (pb ? pb->tabOrder : 1000);
-        });
-        for (Control* child : children) {
-            QWidget* built = widgetOf(*child);
-            if (auto* spin = dynamic_cast<SpinField*>(built))
-                chain.push_back(spin->edit());
-            else if (dynamic_cast<FieldEdit*>(built) || dynamic_cast<QPlainTextEdit*>(built) ||
-                     dynamic_cast<QPushButton*>(built))
-                chain.push_back(built);
-            visit(child);
-        }
+    }
+}
+
+void MainWindow::showPage(int index)
+{
+    pages_->setCurrentIndex(index);
+    const std::vector<QWidget*> chain = tabChain();
+    if (!chain.empty())
+        focusStop(chain.front(), Qt::TabFocusReason);
+}
+
+void MainWindow::createShortcuts()
+{
+    const auto action = [this](const QList<QKeySequence>& keys, auto slot) {
+        auto* created = new QAction(this);
+        created->setShortcuts(keys);
+        created->setShortcutContext(Qt::WindowShortcut);
+        connect(created, &QAction::triggered, this, slot);
+        addAction(created);
+        return created;
     };
-    visit(&form_.control(kWindowName));
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    actionQuit = action({QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
+    actionInstructions = action({QKeySequence(Qt::Key_F1)}, [this] {
+        const auto instructions = std::find_if(pageControls_.begin(), pageControls_.end(),
+                                               [](const Control* page) { return page->name() == "TabSheet1"; });
+        showPage(static_cast<int>(instructions - pageControls_.begin()));
+    });
+    // The next and the previous page, round.
+    action({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+           [this] { showPage((pages_->currentIndex() + 1) % pages_->count()); });
+    action({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+            QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+           [this] { showPage((pages_->currentIndex() + pages_->count() - 1) % pages_->count()); });
+}
+
+QString MainWindow::panelTitle(const Control& container) const
+{
+    // A group box or a page shows its title as its caption; a panel as the label across its top.
+    if (!container.caption().empty())
+        return QString::fromStdString(container.caption());
+    for (const auto& child : form_.controls()) {
+        const Placement* placement = placementOf(child->name());
+        if (child->parent() == &container && child->kind() == ControlKind::Label && placement != nullptr &&
+            (placement->flags & kAlignTop))
+            return QString::fromStdString(child->caption());
+    }
+    return {};
+}
+
+void MainWindow::describeForScreenReaders(const uresourcestrings::TextTable& texts)
+{
+    // The captions are final once the calculator is created, so the names are given once.
+    const auto caption = [this](std::string_view name) {
+        const Control* control = name.empty() ? nullptr : form_.find(name);
+        return control != nullptr ? QString::fromStdString(control->caption()) : QString();
+    };
+    for (const FieldCaption& field : fieldCaptions()) {
+        const Control& control = form_.control(field.field);
+        const QString name =
+            spokenName({panelTitle(*control.parent()), caption(field.heading), caption(field.caption)});
+        QWidget* built = widgetOf(control);
+        built->setAccessibleName(name);
+        if (auto* spin = dynamic_cast<SpinField*>(built)) {
+            spin->edit()->setAccessibleName(name);
+            spin->upButton()->setAccessibleName(
+                spokenName({name, QString::fromStdString(texts.current(uresourcestrings::kSpinUpArrow))}));
+            spin->downButton()->setAccessibleName(
+                spokenName({name, QString::fromStdString(texts.current(uresourcestrings::kSpinDownArrow))}));
+        }
+    }
+    // The instructions have no caption of their own: their page's title names them.
+    const Control& memo = form_.control("Memo1");
+    widgetOf(memo)->setAccessibleName(spokenName({QString::fromStdString(memo.parent()->caption())}));
 }
 
 void MainWindow::refresh(Control& control)
@@ -406,8 +583,13 @@ void MainWindow::refresh(Control& control)
             pages_->setCurrentWidget(pageScroll(*page));
         break;
     case ControlKind::Page: {
-        const int index = pages_->indexOf(pageScroll(control));
+        QWidget* page = pageScroll(control);
+        const int index = pages_->indexOf(page);
         pages_->setTabText(index, QString::fromStdString(control.caption()));
+        // Read as a title, not letter by letter.
+        const QString name = spokenName({QString::fromStdString(control.caption())});
+        pages_->tabBar()->setAccessibleTabName(index, name);
+        page->setAccessibleName(name);
         return;
     }
     case ControlKind::GroupBox:
@@ -424,9 +606,13 @@ void MainWindow::refresh(Control& control)
             label->resize(label->width(), std::max(placement->height, label->heightForWidth(label->width())));
         break;
     }
-    case ControlKind::Button:
-        static_cast<QPushButton*>(built)->setText(QString::fromStdString(control.caption()));
+    case ControlKind::Button: {
+        auto* button = static_cast<QPushButton*>(built);
+        button->setText(QString::fromStdString(control.caption()));
+        // The name a screen reader reads, without the ampersand that marks the mnemonic.
+        button->setAccessibleName(spokenName({QString(button->text()).remove('&')}));
         break;
+    }
     case ControlKind::Memo: {
         auto* memo = static_cast<QPlainTextEdit*>(built);
         QString lines = QString::fromStdString(control.caption());
@@ -438,6 +624,9 @@ void MainWindow::refresh(Control& control)
     default: break;
     }
     built->setToolTip(hint);
+    built->setAccessibleDescription(hint);
+    if (auto* spin = dynamic_cast<SpinField*>(built))
+        spin->edit()->setAccessibleDescription(hint);
     if (built != this && control.kind() != ControlKind::Page)
         built->setVisible(control.visible());
 }
@@ -448,7 +637,12 @@ void MainWindow::showEvent(QShowEvent* event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    // It opens within the screen, whoever shows it; from then on its size is the user's.
+    placeOnScreen(*this);
     userAction([&] { form_.show(); });
+    // The keyboard starts where Tab starts: the first field of the page.
+    if (const std::vector<QWidget*> chain = tabChain(); !chain.empty() && focusWidget() == nullptr)
+        chain.front()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

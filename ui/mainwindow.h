@@ -3,19 +3,23 @@
 // The calculator's window: built from the layout table over the model's controls, showing the model
 // and passing the user's actions to it.
 
+#include <QAction>
 #include <QTabWidget>
 #include <QWidget>
 
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "model/form.h"
+#include "uresourcestrings/uresourcestrings.h"
 
 namespace quenlor::ui {
 
 class MainWindow : public QWidget {
 public:
-    explicit MainWindow(Form& form);
+    // The interface texts name what the window description does not (the arrows of a spin box).
+    MainWindow(Form& form, const uresourcestrings::TextTable& texts);
     ~MainWindow() override;
 
     // The widget that shows a control; null for a name the window does not have.
@@ -23,24 +27,42 @@ public:
     QTabWidget* pages() const { return pages_; }
     // The scrolled content of a page (pgFlatPlate, TabSheet2, pgCellDimension, TabSheet1, pgDesignCheck).
     QWidget* pageContent(std::string_view page) const { return widget(page); }
+    // The client size at which every control of every page shows without scrolling.
+    QSize designSize() const { return designSize_; }
+
+    // What Tab walks, in order: every enabled input and output of the visible page, container after
+    // container by the tab order of the layout table, then the unit selection and Close.
+    std::vector<QWidget*> tabChain() const;
+
+    // Window-wide keys: Ctrl+Q ends the program as Close does, F1 shows the instructions page.
+    QAction* actionQuit = nullptr;
+    QAction* actionInstructions = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildControl(Control& control);
     void placeControl(Control& control);
     void buildBevels();
-    void setTabOrders();
+    void createShortcuts();
+    void describeForScreenReaders(const uresourcestrings::TextTable& texts);
+    void showPage(int index);
+    void focusStop(QWidget* stop, Qt::FocusReason reason);
+    void collectTabStops(const Control& container, std::vector<QWidget*>& chain) const;
     void refresh(Control& control);
     QWidget* parentFor(const Control& control) const;
     QWidget* widgetOf(const Control& control) const;
     QWidget* pageScroll(const Control& page) const;
+    QString panelTitle(const Control& container) const;
 
     Form& form_;
     QTabWidget* pages_ = nullptr;
+    std::vector<const Control*> pageControls_; // in the order of the tabs
     std::unordered_map<const Control*, QWidget*> widgets_;
+    QSize designSize_;
     bool shownOnce_ = false;
 };
 

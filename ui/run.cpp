@@ -2,7 +2,6 @@
 #include "ui/run.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include <iostream>
 
@@ -25,8 +24,6 @@ int runWindow(int& argc, char** argv, Separators separators, const StartupContex
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quenlor.Quenlor"));
     WindowedCalculator calculator(std::move(separators), context);
     MainWindow& window = calculator.window();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
     if (!programKilled)
         window.show(); // the first showing runs the calculator's show handler
     return programKilled ? 1 : QApplication::exec();

@@ -1,14 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes a PNG of each page of the window into a folder: quenlor_screenshots FOLDER.
+// Writes PNGs of each page of the window into a folder: quenlor_screenshots FOLDER. Each page as the
+// window draws it, under a dark desktop palette, and at 200% as on a high-density screen.
 
 #include <QApplication>
 #include <QDir>
-#include <QScrollArea>
+#include <QPixmap>
+#include <QStyleFactory>
 
 #include <iostream>
 #include <iterator>
 
+#include "ui/darkpalette.h"
 #include "ui/windowedcalculator.h"
+
+namespace {
+
+// The window drawn at a scale, as a screen of that many device pixels per pixel shows it.
+QPixmap render(QWidget& window, qreal scale)
+{
+    QPixmap pixmap(window.size() * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    window.render(&pixmap);
+    return pixmap;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -17,24 +34,35 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
 
     quenlor::ui::WindowedCalculator calculator(quenlor::Separators{});
     quenlor::ui::MainWindow& window = calculator.window();
     window.show();
+    window.resize(window.designSize()); // whole, whatever the size of the offscreen screen
     QApplication::processEvents();
 
+    struct Variant {
+        const char* suffix;
+        bool dark;
+        qreal scale;
+    };
+    const QPalette desktop = QApplication::palette();
     const char* names[] = {"1-flat-plate", "2-unipolar", "3-cell-dimension", "4-instructions", "5-design-check"};
-    for (int page = 0; page < window.pages()->count() && page < static_cast<int>(std::size(names)); ++page) {
-        window.pages()->setCurrentIndex(page);
-        QApplication::processEvents();
-        const QString file = folder + "/" + names[page] + ".png";
-        if (!window.grab().save(file)) {
-            std::cerr << "cannot write " << file.toStdString() << '\n';
-            return 1;
+    for (const Variant& variant : {Variant{"", false, 1}, Variant{"-dark", true, 1}, Variant{"-200", false, 2}}) {
+        QApplication::setPalette(variant.dark ? quenlor::ui::darkDesktopPalette() : desktop);
+        for (int page = 0; page < window.pages()->count() && page < static_cast<int>(std::size(names)); ++page) {
+            window.pages()->setCurrentIndex(page);
+            QApplication::processEvents();
+            const QString file = folder + "/" + names[page] + variant.suffix + ".png";
+            if (!render(window, variant.scale).save(file)) {
+                std::cerr << "cannot write " << file.toStdString() << '\n';
+                return 1;
+            }
+            std::cout << file.toStdString() << '\n';
         }
-        std::cout << file.toStdString() << '\n';
     }
     return 0;
 }

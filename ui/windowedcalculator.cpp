@@ -10,7 +10,7 @@ WindowedCalculator::WindowedCalculator(Separators separators, const StartupConte
 {
     host_.setTexts(calculator_.texts());
     userAction([&] { calculator_.form().create(); });
-    window_ = std::make_unique<MainWindow>(calculator_.form());
+    window_ = std::make_unique<MainWindow>(calculator_.form(), calculator_.texts());
     host_.setWindow(window_.get());
 }
 

@@ -27,6 +27,7 @@ inline constexpr unsigned kAlignTop = 1u << 5;    // a label stretched across th
 inline constexpr unsigned kAlignBottom = 1u << 6; // a label stretched across the bottom of its container
 inline constexpr unsigned kStacked = 1u << 7;     // a radio group shows its items one below the other
 inline constexpr unsigned kReadOnly = 1u << 8;    // a memo that shows the model and takes no typing
+inline constexpr unsigned kAnchorRight = 1u << 9; // keeps its distance from its container's right edge
 
 struct Placement {
     std::string_view name;
@@ -41,6 +42,16 @@ struct Placement {
 
 // Every container, text box, spin box and label of the window.
 const std::vector<Placement>& windowLayout();
+
+// The labels that name a field for a screen reader: the caption beside it (above it in the settings
+// groups) and, where the field stands in a column under a heading (LPM, Generator Size), that heading.
+// Both are labels of the field's own container.
+struct FieldCaption {
+    std::string_view field;
+    std::string_view caption;
+    std::string_view heading = {};
+};
+const std::vector<FieldCaption>& fieldCaptions();
 
 // A thin raised vertical line, 3 pixels wide, between the columns of a container.
 struct Bevel {

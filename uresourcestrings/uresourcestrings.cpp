@@ -252,6 +252,9 @@ TextTable::TextTable()
          "finds the plates, the amps and the plate size for a target gas from your supply; Apply to Flat Plate enters "
          "that design on the flat plate page.",
          "lblDesignCheck", Target::Caption},
+        // Keyboard and screen readers: what a screen reader calls the arrows beside a spin box.
+        {kSpinUpArrow, "Increase", "", Target::Caption},
+        {kSpinDownArrow, "Decrease", "", Target::Caption},
     };
     for (const Row& row : kRows) {
         texts_.push_back({std::string(row.key), std::string(row.defaultText), std::string(row.control), row.target,

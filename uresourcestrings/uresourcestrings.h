@@ -24,9 +24,12 @@ struct InterfaceText {
 inline constexpr std::string_view kPlatformUnit = "lclstrconsts.";
 inline constexpr std::string_view kOkButton = "lclstrconsts.rsmbok";
 inline constexpr std::string_view kCancelButton = "lclstrconsts.rsmbcancel";
+// Texts of the window that no control of the window description shows.
+inline constexpr std::string_view kSpinUpArrow = "uresourcestrings.rsspinuparrow";
+inline constexpr std::string_view kSpinDownArrow = "uresourcestrings.rsspindownarrow";
 
 // The 84 texts of the program in their declared order (number n is element n - 1), then the platform's,
-// then the texts of the pages added since, which their pages show themselves.
+// then the texts of the pages added since, which their pages show themselves, then the window's own.
 class TextTable {
 public:
     TextTable();

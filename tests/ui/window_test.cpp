@@ -8,7 +8,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <QTimer>
@@ -23,6 +25,7 @@
 #include "ui/useraction.h"
 #include "ui/windowedcalculator.h"
 #include "ui/windowlayout.h"
+#include "ui/windowplacement.h"
 
 using namespace quenlor;
 using namespace quenlor::ui;
@@ -330,13 +333,14 @@ private slots:
 
     void everyControlLiesInsideTheVisibleAreaOfItsPage()
     {
+        window().resize(window().designSize()); // on a smaller screen the window opened smaller
         for (const char* page : {"pgFlatPlate", "TabSheet2", "pgCellDimension", "TabSheet1", "pgDesignCheck"}) {
             QWidget* content = window().pageContent(page);
             auto* scroll = qobject_cast<QScrollArea*>(content->parentWidget()->parentWidget());
             QVERIFY(scroll != nullptr);
             window().pages()->setCurrentWidget(scroll);
             QApplication::processEvents();
-            // The whole page shows without scrolling at the window's size.
+            // The whole page shows without scrolling at the design size.
             QVERIFY2(scroll->viewport()->height() >= content->height(), page);
             QVERIFY2(scroll->viewport()->width() >= content->width(), page);
             for (QWidget* child : content->findChildren<QWidget*>()) {
@@ -396,6 +400,71 @@ private slots:
         QCOMPARE(text("rxBrojPloca"), QString("8"));
         QCOMPARE(text("txtRadniA"), QString("15.21"));
         QVERIFY(text("chkGasStp").toDouble() >= 1.0);
+    }
+
+    // Where the window opens, for the screens it is tested on: 1600 x 1200 at 100% and at 200% (800 x 600
+    // logical pixels), and 1024 x 768 at 100%, with a frame of 4 pixels and a 30-pixel title bar.
+    void theWindowOpensWithinTheAvailableArea_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("expected");
+        const QSize design(957, 790);
+        QTest::newRow("1600 x 1200 at 100%") << QRect(0, 0, 1600, 1200) << QRect(QPoint(321, 218), design);
+        QTest::newRow("1600 x 1200 at 200%") << QRect(0, 0, 800, 600) << QRect(4, 30, 792, 566);
+        QTest::newRow("1024 x 768 at 100%") << QRect(0, 0, 1024, 768) << QRect(33, 30, 957, 734);
+        QTest::newRow("below a top panel") << QRect(0, 32, 1024, 736) << QRect(33, 62, 957, 702);
+        QTest::newRow("on a second screen") << QRect(1600, 0, 800, 600) << QRect(1604, 30, 792, 566);
+        QTest::newRow("smaller than the frame") << QRect(0, 0, 6, 20) << QRect(4, 30, 1, 1);
+    }
+    void theWindowOpensWithinTheAvailableArea()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QRect, expected);
+        const QMargins frame(4, 30, 4, 4);
+        const QRect placed = windowPlacement(QSize(957, 790), available, frame);
+        QCOMPARE(placed, expected);
+        if (available.width() > 8 && available.height() > 34)
+            QVERIFY(available.contains(placed.marginsAdded(frame)));
+    }
+
+    // The window as it opens on the screen the test runs on: never larger than its available area nor
+    // outside it; the pages scroll where the design does not fit, and Close stays whole in view.
+    void theWindowFitsTheScreenAndCloseStaysInView()
+    {
+        calculator = std::make_unique<WindowedCalculator>(Separators{});
+        const QSize design = window().designSize();
+        QCOMPARE(window().size(), design);
+        window().show();
+        QApplication::processEvents();
+        const QRect available = window().screen()->availableGeometry();
+        QVERIFY2(available.contains(window().frameGeometry()), qPrintable(QString("%1 x %2 at %3, %4 on %5 x %6")
+                                                                              .arg(window().frameGeometry().width())
+                                                                              .arg(window().frameGeometry().height())
+                                                                              .arg(window().frameGeometry().x())
+                                                                              .arg(window().frameGeometry().y())
+                                                                              .arg(available.width())
+                                                                              .arg(available.height())));
+        const bool fits = available.width() >= design.width() && available.height() >= design.height() + 60;
+        if (fits)
+            QCOMPARE(window().size(), design);
+
+        QWidget* close = window().widget("kmdZatvori");
+        QVERIFY(close->isVisible());
+        QVERIFY(window().rect().contains(QRect(close->mapTo(&window(), QPoint(0, 0)), close->size())));
+
+        for (const char* page : {"pgFlatPlate", "TabSheet2", "pgCellDimension", "TabSheet1"}) {
+            QWidget* content = window().pageContent(page);
+            auto* scroll = qobject_cast<QScrollArea*>(content->parentWidget()->parentWidget());
+            window().pages()->setCurrentWidget(scroll);
+            QApplication::processEvents();
+            // Every part of the page can be scrolled into view.
+            QCOMPARE(scroll->verticalScrollBar()->maximum(),
+                     std::max(0, content->height() - scroll->viewport()->height()));
+            QCOMPARE(scroll->horizontalScrollBar()->maximum(),
+                     std::max(0, content->width() - scroll->viewport()->width()));
+            if (fits)
+                QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        }
     }
 };
 
