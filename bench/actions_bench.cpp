@@ -171,7 +171,7 @@ int main(int argc, char** argv)
 
     // The census covers two runs of each action, so one run's floor is half the recorded conversions.
     std::cout << "\nEach action against the same conversions through strtold and snprintf\n"
-              << "(ratio = action / floor; the target is at most 0.8 for every action):\n";
+              << "(ratio = action / floor; the target is at most 0.8 for the heaviest action):\n";
     std::string heaviest;
     for (const auto& [name, count] : counts) {
         const auto action = reporter.times.find(name);

@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 
+#include "designcheck/page.h"
 #include "model/form.h"
 #include "model/windowdescription.h"
 #include "ui/windowlayout.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     NoHost host;
     quenlor::Form form(host, quenlor::Separators{});
     quenlor::loadDescription(form);
+    quenlor::designcheck::loadPage(form, quenlor::uresourcestrings::TextTable{});
 
     QWidget window;
     window.setWindowTitle("Plain window");
