@@ -34,6 +34,23 @@ TextBox& Form::textBox(std::string_view name) const { return typed<TextBox>(cont
 SpinBox& Form::spinBox(std::string_view name) const { return typed<SpinBox>(control(name)); }
 RadioGroup& Form::radioGroup(std::string_view name) const { return typed<RadioGroup>(control(name)); }
 
+FormState Form::state() const
+{
+    FormState state;
+    state.reserve(controls_.size());
+    for (const auto& control : controls_)
+        state.push_back(control->state());
+    return state;
+}
+
+void Form::restore(const FormState& state)
+{
+    if (state.size() != controls_.size())
+        throw std::logic_error("a form state of another form");
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        controls_[i]->restore(state[i]);
+}
+
 void Form::create()
 {
     loading_ = false;

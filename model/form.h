@@ -17,6 +17,9 @@
 
 namespace quenlor {
 
+// What every control of a form shows and holds, in the form's order of controls.
+using FormState = std::vector<ControlState>;
+
 class Form {
 public:
     Form(Host& host, Separators separators);
@@ -41,6 +44,11 @@ public:
     RadioGroup& radioGroup(std::string_view name) const;
 
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+
+    FormState state() const;
+    // Puts every control back as state() found it, running no handler; std::logic_error for the state
+    // of another form.
+    void restore(const FormState& state);
 
     Host& host() const { return host_; }
     const Separators& separators() const { return separators_; }
