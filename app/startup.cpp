@@ -19,6 +19,11 @@ void applyCatalogue(uresourcestrings::TextTable& texts, const TranslationCatalog
     }
 }
 
+struct Application::FirstRun {
+    FormState controls;
+    UnitVariables variables;
+};
+
 Application::Application(Host& host, Separators separators, const StartupContext& context)
     : form_(host, std::move(separators))
 {
@@ -31,9 +36,31 @@ Application::Application(Host& host, Separators separators, const StartupContext
     }
     loadDescription(form_, translateFormText);
     window_ = std::make_unique<TfrmKalkulator>(form_, texts_);
+
+    // The first-run state is what the show handler leaves, also when it ends in an error that is reported.
+    form_.onShow = [this, show = std::move(form_.onShow)](Control* sender) {
+        const auto keep = [this] { firstRun_ = std::make_unique<FirstRun>(form_.state(), *window_); };
+        try {
+            show(sender);
+        } catch (...) {
+            keep();
+            throw;
+        }
+        keep();
+    };
 }
 
 Application::~Application() = default;
+
+void Application::restoreFirstRun()
+{
+    if (!firstRun_)
+        return;
+    form_.restore(firstRun_->controls);
+    static_cast<UnitVariables&>(*window_) = firstRun_->variables;
+}
+
+const UnitVariables& Application::unitVariables() const { return *window_; }
 
 std::optional<TranslationCatalogue> Application::translate(const StartupContext& context)
 {

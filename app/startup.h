@@ -17,6 +17,7 @@
 namespace quenlor {
 
 class TfrmKalkulator;
+struct UnitVariables;
 
 // What start-up reads from outside: the command line, the environment and where the executable is.
 struct StartupContext {
@@ -41,8 +42,13 @@ public:
     // Runs the window's creation handler and shows it (show handler included).
     void start();
 
+    // Puts the calculator back to the state its first showing left, as a fresh start would: every
+    // control as it was then, and the unit variables. Runs no handler; does nothing before that showing.
+    void restoreFirstRun();
+
     Form& form() { return form_; }
     const uresourcestrings::TextTable& texts() const { return texts_; }
+    const UnitVariables& unitVariables() const;
 
 private:
     // Applies the catalogues to the interface texts; returns the one the general search found, which
@@ -52,6 +58,8 @@ private:
     uresourcestrings::TextTable texts_;
     Form form_;
     std::unique_ptr<TfrmKalkulator> window_;
+    struct FirstRun;
+    std::unique_ptr<FirstRun> firstRun_;
 };
 
 } // namespace quenlor

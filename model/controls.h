@@ -38,6 +38,8 @@ struct ControlState {
     double value = 0;   // spin boxes
     int itemIndex = -1; // radio groups: the selected item and the item texts
     std::vector<std::string> items;
+
+    bool operator==(const ControlState&) const = default;
 };
 
 class Control;
