@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libgettextpo-dev gettext
+  libgettextpo-dev gettext nlohmann-json3-dev
   qt6-base-dev xvfb xauth fontconfig fonts-wine
 )
 

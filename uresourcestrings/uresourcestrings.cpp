@@ -189,14 +189,14 @@ TextTable::TextTable()
     }
 }
 
-std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values)
+std::string fillIn(std::string_view text, const std::vector<std::string>& values)
 {
     std::string filled;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char next = i + 1 < text.size() ? text[i + 1] : '\0';
         const auto number = static_cast<std::size_t>(next - '1');
         if (text[i] == '%' && next >= '1' && next <= '9' && number < values.size()) {
-            filled += values.begin()[number];
+            filled += values[number];
             ++i;
         } else {
             filled += text[i];

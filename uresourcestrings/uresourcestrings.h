@@ -3,7 +3,6 @@
 // The interface texts: every text of the window that a translation may replace, with its key, its
 // default English text and the control that shows it.
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,7 +72,7 @@ inline constexpr std::string_view kSheetDesignCheck = "uresourcestrings.rssheetd
 
 // A text with its placeholders %1 to %9 replaced by the values in order; a placeholder without a
 // value stays as it is.
-std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values);
+std::string fillIn(std::string_view text, const std::vector<std::string>& values);
 
 // The 84 texts of the program in their declared order (number n is element n - 1), then the platform's,
 // then the texts of the design files, the build sheet and the menu bar.
