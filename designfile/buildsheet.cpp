@@ -151,14 +151,6 @@ const std::vector<LineSpec>& stackLines()
     return lines;
 }
 
-std::string trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 // A control's value as the sheet shows it: a box's text without padding, a radio group's item.
 std::string shownValue(const Control& control)
 {

@@ -60,11 +60,23 @@ std::string inputText(const Control& control)
     return control.caption();
 }
 
+Units currentUnits(const Form& form)
+{
+    return form.radioGroup(kUnitSwitch).itemIndex() == 0 ? Units::Centimetres : Units::Inches;
+}
+
+std::string trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 Design currentDesign(const Form& form)
 {
     Design design;
-    // Before the first showing no system is selected; the showing selects inches.
-    design.units = form.radioGroup(kUnitSwitch).itemIndex() == 0 ? Units::Centimetres : Units::Inches;
+    design.units = currentUnits(form);
     for (const std::string_view name : designInputs())
         design.inputs.emplace_back(name, inputText(form.control(name)));
     for (const Control* control : present(form, checkInputs()))
@@ -95,7 +107,7 @@ std::optional<BadItem> findBadItem(const Form& form, const Design& design)
         const auto* group = dynamic_cast<const RadioGroup*>(control);
         const std::string* text = textOf(design.check, control->name());
         if (group != nullptr && text != nullptr && !itemNumber(*group, *text))
-            return BadItem{group->name(), static_cast<int>(group->items().size()) - 1};
+            return BadItem{group->name(), *text, static_cast<int>(group->items().size()) - 1};
     }
     return std::nullopt;
 }

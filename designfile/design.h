@@ -29,6 +29,12 @@ struct Design {
     Texts check;  // the Design Check page's inputs
 };
 
+// The unit system selected on screen; inches before the first showing selects it.
+Units currentUnits(const Form& form);
+
+// A text without the blanks around it: the padding of the fixed formats, the spacing of captions.
+std::string trimmed(std::string_view text);
+
 // The design on screen: the unit system, every input of the cell pages and those of the Design Check
 // page the form has.
 Design currentDesign(const Form& form);
@@ -42,6 +48,7 @@ std::vector<std::string> dropUnknownInputs(const Form& form, Design& design);
 // The first radio group input whose text is not one of its item numbers, with its last item number.
 struct BadItem {
     std::string name;
+    std::string text;
     int lastItem;
 };
 std::optional<BadItem> findBadItem(const Form& form, const Design& design);

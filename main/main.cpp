@@ -94,7 +94,7 @@ int runScript(const Options& options, quenlor::Separators separators, const quen
     try {
         quenlor::Application application(host, std::move(separators), context);
         application.start();
-        quenlor::automation::ScriptRunner runner(application.form(), host, std::cout);
+        quenlor::automation::ScriptRunner runner(application, host, std::cout);
         const int code = runner.run(script, std::cerr);
         std::cout.flush();
         return code;
