@@ -10,6 +10,7 @@
 
 #include "app/localeseparators.h"
 #include "app/startup.h"
+#include "automation/batch.h"
 #include "automation/script.h"
 #include "model/errors.h"
 #include "model/utf8.h"
@@ -20,12 +21,14 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: quenlor [--script FILE|-] [--decimal-separator C] [--thousand-separator C] [--lang LANGUAGE]\n";
+    "usage: quenlor [--script FILE|-] [--decimal-separator C] [--thousand-separator C] [--lang LANGUAGE]\n"
+    "       quenlor --batch FILE [--output FILE] [--format csv|json] [--decimal-separator C] ...\n";
 
 struct Options {
     std::optional<std::string> script;
     std::optional<std::string> decimalSeparator;
     std::optional<std::string> thousandSeparator;
+    std::optional<std::string> batch, output, format;
 };
 
 // Reads the command line; none after a usage error, which it has already described.
@@ -46,6 +49,10 @@ std::optional<Options> readOptions(int argc, char** argv)
             target = &options.decimalSeparator;
         else if (argument == "--thousand-separator")
             target = &options.thousandSeparator;
+        else if (argument == "--batch" || argument == "--output" || argument == "--format")
+            target = argument == "--batch"    ? &options.batch
+                     : argument == "--output" ? &options.output
+                                              : &options.format;
         else if (argument == "--lang" || argument == "-l" || argument == "--LANG")
             target = nullptr; // read again by the catalogue search, which takes the last one
         else
@@ -63,6 +70,14 @@ std::optional<Options> readOptions(int argc, char** argv)
             std::cerr << "quenlor: a separator is one character, not \"" << **separator << "\"\n" << kUsage;
             return std::nullopt;
         }
+    }
+    if ((options.output || options.format) && !options.batch) {
+        std::cerr << "quenlor: --output and --format go with --batch\n" << kUsage;
+        return std::nullopt;
+    }
+    if (options.batch && options.script) {
+        std::cerr << "quenlor: --batch and --script do not go together\n" << kUsage;
+        return std::nullopt;
     }
     return options;
 }
@@ -117,6 +132,9 @@ int main(int argc, char** argv)
     if (options->thousandSeparator)
         separators.thousand = *options->thousandSeparator;
 
+    if (options->batch)
+        return quenlor::automation::runBatch({*options->batch, options->output, options->format.value_or("csv")},
+                                             std::move(separators), startupContext(argc, argv), std::cout, std::cerr);
     if (options->script)
         return runScript(*options, std::move(separators), startupContext(argc, argv));
 
