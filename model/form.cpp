@@ -67,6 +67,8 @@ void Form::show()
 
 void Form::close()
 {
+    if (!host_.mayClose())
+        return;
     closed_ = true;
     showing_ = false;
     host_.closeWindow();

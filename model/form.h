@@ -60,7 +60,7 @@ public:
     // Puts the window on the screen and runs the show handler; an error it does not catch is reported.
     void show();
     bool showing() const { return showing_; }
-    // Closes the window, which ends the program.
+    // Closes the window, which ends the program, unless the host keeps it open (Host::mayClose).
     void close();
     bool closed() const { return closed_; }
 

@@ -262,6 +262,20 @@ TEST_F(FormTest, RestoringAStatePutsEveryControlBackWithoutRunningAHandler)
     EXPECT_THROW(form.restore(FormState{}), std::logic_error);
 }
 
+TEST_F(FormTest, TheHostMayKeepTheWindowOpen)
+{
+    showWindow();
+    host.allowClose = false; // as when the person cancels saving unsaved changes
+    form.close();
+    EXPECT_FALSE(form.closed());
+    EXPECT_TRUE(form.showing());
+    EXPECT_EQ(host.closes, 0);
+    host.allowClose = true;
+    form.close();
+    EXPECT_TRUE(form.closed());
+    EXPECT_EQ(host.closes, 1);
+}
+
 TEST(WindowDescription, EveryBindingNamesAControlOfTheDescription)
 {
     testsupport::RecordingHost host;
