@@ -27,6 +27,8 @@ struct Design {
     Units units = Units::Inches;
     Texts inputs; // the cell pages' inputs
     Texts check;  // the Design Check page's inputs
+
+    bool operator==(const Design&) const = default;
 };
 
 // The unit system selected on screen; inches before the first showing selects it.
