@@ -84,7 +84,9 @@ ResultWriter::ResultWriter(ResultFormat format, std::vector<std::string> columns
 void ResultWriter::add(const ResultRow& row)
 {
     // A row that was not computed has no values: its columns are empty.
-    const auto value = [&](std::size_t i) -> std::string_view { return i < row.values.size() ? row.values[i] : ""; };
+    const auto value = [&](std::size_t i) {
+        return i < row.values.size() ? std::string_view(row.values[i]) : std::string_view();
+    };
     if (format_ == ResultFormat::Csv) {
         appendCsvField(text_, row.name);
         for (std::size_t i = 0; i < columns_.size(); ++i) {
