@@ -221,8 +221,20 @@ TEST(ExactDigits, AgreeWithTheFullDecimalExpansion)
         digits.resize(static_cast<std::size_t>(count), '0');
         return digits;
     };
-    std::vector<Extended> fractions{0.0L, 0.5L, 0.005L, 0.0005L, 0.9999999999999999999L, std::nextafter(1.0L, 0.0L),
-                                    0x1p-64L, 0x1p-65L, 0x1p-128L, 0x1p-16445L, 1e-15L, 5e-16L, 0.1L, 2.0L / 3};
+    std::vector<Extended> fractions{0.0L,
+                                    0.5L,
+                                    0.005L,
+                                    0.0005L,
+                                    0.9999999999999999999L,
+                                    std::nextafter(1.0L, 0.0L),
+                                    0x1p-64L,
+                                    0x1p-65L,
+                                    0x1p-128L,
+                                    0x1p-16445L,
+                                    1e-15L,
+                                    5e-16L,
+                                    0.1L,
+                                    2.0L / 3};
     Extended x = 0.123456789L;
     for (int i = 0; i < 200; ++i) {
         x = x * 7.31L - std::floor(x * 7.31L); // wanders over [0, 1)

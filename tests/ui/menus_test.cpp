@@ -16,8 +16,8 @@
 #include <QTimer>
 
 #include <functional>
-#include <type_traits>
 #include <memory>
+#include <type_traits>
 
 #include "ui/fieldedit.h"
 #include "ui/windowedcalculator.h"
@@ -33,7 +33,7 @@ void whenOpen(std::function<void(T*)> answer)
 {
     QTimer::singleShot(0, [answer] {
         auto* dialog = qobject_cast<T*>(std::is_base_of_v<QMenu, T> ? QApplication::activePopupWidget()
-                                                                     : QApplication::activeModalWidget());
+                                                                    : QApplication::activeModalWidget());
         if (dialog == nullptr) {
             whenOpen<T>(answer); // not open yet: look again
             return;
