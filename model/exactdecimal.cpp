@@ -1,12 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/exactdecimal.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace quenlor {
 namespace {
+
+// 10^19 x 2^64 stays below 2^128.
+constexpr int kMaxFastDecimals = 19;
+__extension__ using Wide = unsigned __int128; // a GCC and Clang type; __extension__ keeps -Wpedantic quiet
+constexpr auto kPowersOfTen = [] {
+    std::array<std::uint64_t, kMaxFastDecimals + 1> powers{1};
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// A value below 1 as significand x 2^-shift, read from the x87 extended format (which numbers.h
+// requires): a 64-bit significand with its leading bit, then a 15-bit exponent biased by 16383, where 0
+// marks the subnormal values, which are scaled as if it were 1.
+struct Binary {
+    std::uint64_t significand;
+    int shift;
+};
+
+Binary binaryOf(Extended value)
+{
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + sizeof significand, sizeof signAndExponent);
+    const int biased = signAndExponent & 0x7FFF;
+    return {significand, 16383 + 63 - std::max(biased, 1)};
+}
 
 // A non-negative big integer in base 10^9, least significant limb first.
 class BigNumber {
@@ -87,6 +119,12 @@ ExactDecimal exactDecimal(Extended value)
 
 std::string integerDigits(Extended wholeNumber)
 {
+    // Below 2^64 the whole number is exactly a 64-bit integer, which prints without big arithmetic.
+    if (wholeNumber < 0x1p64L) {
+        char buffer[24];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(wholeNumber)).ptr;
+        return std::string(buffer, end);
+    }
     const ExactDecimal decimal = exactDecimal(wholeNumber);
     if (decimal.digits == "0")
         return "0";
@@ -95,6 +133,17 @@ std::string integerDigits(Extended wholeNumber)
 
 std::string fractionDigits(Extended fraction, int count)
 {
+    // Up to 19 decimals, floor(fraction x 10^count) is found exactly in 128-bit integers: with the fraction
+    // as m x 2^-shift (m below 2^64), it is m x 10^count (below 2^128) shifted right.
+    if (count >= 1 && count <= kMaxFastDecimals) {
+        const Binary binary = binaryOf(fraction);
+        const Wide scaled = static_cast<Wide>(binary.significand) * kPowersOfTen[static_cast<std::size_t>(count)];
+        const auto digits = static_cast<std::uint64_t>(binary.shift >= 128 ? 0 : scaled >> binary.shift);
+        char buffer[24];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, digits).ptr;
+        std::string text(static_cast<std::size_t>(count) - static_cast<std::size_t>(end - buffer), '0');
+        return text.append(buffer, end);
+    }
     const ExactDecimal decimal = exactDecimal(fraction);
     // fraction == 0.[places digits], with the expansion's digits right-aligned in those places.
     const std::size_t places = static_cast<std::size_t>(-decimal.exponent);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/numbers.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -11,6 +12,14 @@ namespace quenlor {
 namespace {
 
 constexpr std::size_t kMaxTextLength = 256; // texts this long or longer are never numbers
+
+// 10^0 to 10^27: 5^27 is below 2^64, so each is exact in the extended type's 64-bit significand.
+constexpr auto kExactPowersOfTen = [] {
+    std::array<Extended, 28> powers{1};
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -47,34 +56,30 @@ Extended halfUnit(int decimals)
 std::string fixedDigits(Extended value, int decimals)
 {
     const Extended magnitude = std::fabs(value);
-    const Extended wholePart = std::floor(magnitude);
+    Extended wholePart = std::floor(magnitude);
     Extended fraction = magnitude - wholePart; // exact: both share the magnitude's exponent
     // A nudge of one part in 2^63 lets values a rounding error below a tie count as the tie.
     fraction = fraction + fraction * 0x1p-63L;
-    bool carry = false;
     const Extended half = halfUnit(decimals);
     if (fraction >= half) {
         fraction = fraction + half;
         if (fraction >= 1) {
             fraction = fraction - 1;
-            carry = true;
+            // Exact: only a magnitude below 2^63 has a fraction, and whole numbers up to 2^64 are exact.
+            wholePart = wholePart + 1;
         }
     }
-    std::string whole = integerDigits(wholePart);
-    if (carry) {
-        std::size_t i = whole.size();
-        while (i > 0 && whole[i - 1] == '9')
-            whole[--i] = '0';
-        if (i == 0)
-            whole.insert(0, 1, '1');
-        else
-            ++whole[i - 1];
-    }
-    return (std::signbit(value) ? "-" : "") + whole + "." + fractionDigits(fraction, decimals);
+    std::string text = std::signbit(value) ? "-" : "";
+    text += integerDigits(wholePart);
+    text += '.';
+    text += fractionDigits(fraction, decimals);
+    return text;
 }
 
 std::string withSeparator(std::string text, const Separators& separators)
 {
+    if (separators.decimal == ".")
+        return text;
     if (const auto point = text.find('.'); point != std::string::npos)
         text.replace(point, 1, separators.decimal);
     return text;
@@ -117,14 +122,20 @@ std::string exponentForm(Extended value)
 
 Extended ParseFloat(std::string_view original, const Separators& separators)
 {
-    std::string text(original);
     if (separators.thousand != separators.decimal && !separators.thousand.empty() &&
-        text.find(separators.thousand) != std::string::npos)
+        original.find(separators.thousand) != std::string_view::npos)
         invalidFloat(original);
-    if (separators.decimal != "." && text.find('.') != std::string::npos)
-        invalidFloat(original);
-    if (const auto at = text.find(separators.decimal); at != std::string::npos)
-        text.replace(at, separators.decimal.size(), ".");
+    // The first decimal separator reads as a point; with "." as separator the text reads as it is.
+    std::string replaced;
+    std::string_view text = original;
+    if (separators.decimal != ".") {
+        if (original.find('.') != std::string_view::npos)
+            invalidFloat(original);
+        if (const auto at = original.find(separators.decimal); at != std::string_view::npos) {
+            replaced = std::string(original).replace(at, separators.decimal.size(), ".");
+            text = replaced;
+        }
+    }
 
     std::size_t first = 0;
     std::size_t last = text.size();
@@ -132,7 +143,7 @@ Extended ParseFloat(std::string_view original, const Separators& separators)
         ++first;
     while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32)
         --last;
-    const std::string_view number = std::string_view(text).substr(first, last - first);
+    const std::string_view number = text.substr(first, last - first);
     if (number.size() >= kMaxTextLength)
         invalidFloat(original);
 
@@ -169,8 +180,10 @@ Extended ParseFloat(std::string_view original, const Separators& separators)
         invalidFloat(original);
 
     const long scale = exponent - decimals;
-    Extended power = 1;
-    for (long n = std::labs(scale); n > 0; --n)
+    // Powers up to 10^27 are exact in the extended type, so the table gives what multiplying gives.
+    const long places = std::labs(scale);
+    Extended power = places < static_cast<long>(kExactPowersOfTen.size()) ? kExactPowersOfTen[places] : 1;
+    for (long n = places < static_cast<long>(kExactPowersOfTen.size()) ? 0 : places; n > 0; --n)
         power = mul(power, 10);
     const Extended magnitude = scale >= 0 ? mul(digits, power) : div(digits, power);
     return negative ? -magnitude : magnitude;
