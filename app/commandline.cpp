@@ -76,8 +76,7 @@ std::variant<Options, int> parseCommandLine(int argc, const char* const* argv, s
     app.add_option("--output", options.output, "Write the batch's rows to FILE")->type_name("FILE")->take_last();
     app.add_option("--format", options.format, "Write the batch's rows as csv (default) or json")
         ->type_name("csv|json")
-        ->check(CLI::IsMember({"csv", "json"}))
-        ->take_last();
+        ->take_last(); // the batch mode says which formats it writes
     app.add_option("--decimal-separator", options.decimalSeparator, "Use C as the decimal separator")
         ->type_name("C")
         ->take_last();

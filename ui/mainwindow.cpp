@@ -257,6 +257,9 @@ void MainWindow::createMenus()
     };
     using namespace uresourcestrings;
     menuBar_ = new QMenuBar(this);
+    // Qt's own button for the menus that do not fit, named for screen readers like every other button.
+    if (auto* more = menuBar_->findChild<QWidget*>("qt_menubar_ext_button"))
+        more->setAccessibleName(text(kMenuMore));
     QMenu* file = menuBar_->addMenu(text(kMenuFile));
     actionOpen = action(file, kMenuOpen, QKeySequence(Qt::CTRL | Qt::Key_O), [this] { document_->open(); });
     actionSave = action(file, kMenuSave, QKeySequence(Qt::CTRL | Qt::Key_S), [this] { document_->save(); });

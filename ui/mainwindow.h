@@ -15,8 +15,8 @@
 
 #include "app/startup.h"
 #include "model/form.h"
-#include "uresourcestrings/uresourcestrings.h"
 #include "ui/designdocument.h"
+#include "uresourcestrings/uresourcestrings.h"
 
 namespace quenlor::ui {
 
@@ -38,7 +38,6 @@ public:
     // What Tab walks, in order: every enabled input and output of the visible page, container after
     // container by the tab order of the layout table, then the unit selection and Close.
     std::vector<QWidget*> tabChain() const;
-
 
     QMenuBar* menuBar() const { return menuBar_; }
     DesignDocument& document() { return *document_; }

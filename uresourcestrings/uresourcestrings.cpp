@@ -255,6 +255,7 @@ TextTable::TextTable()
         // Keyboard and screen readers: what a screen reader calls the arrows beside a spin box.
         {kSpinUpArrow, "Increase", "", Target::Caption},
         {kSpinDownArrow, "Decrease", "", Target::Caption},
+        {kMenuMore, "More menus", "", Target::Caption},
         // Design files, the build sheet and the menu bar: the window's menus and dialogs, the messages of
         // opening and saving (%1, %2, ... stand for the file and what is wrong), the sheet's headings.
         {kMenuFile, "&File", "", Target::Caption},

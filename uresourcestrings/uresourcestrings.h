@@ -27,6 +27,8 @@ inline constexpr std::string_view kCancelButton = "lclstrconsts.rsmbcancel";
 // Texts of the window that no control of the window description shows.
 inline constexpr std::string_view kSpinUpArrow = "uresourcestrings.rsspinuparrow";
 inline constexpr std::string_view kSpinDownArrow = "uresourcestrings.rsspindownarrow";
+// The button that shows the menus that do not fit on a narrow menu bar.
+inline constexpr std::string_view kMenuMore = "uresourcestrings.rsmenumore";
 
 // The texts of the design files, the build sheet and the menu bar, shown by the window and the messages
 // rather than copied into a control.

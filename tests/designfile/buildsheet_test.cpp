@@ -56,8 +56,7 @@ TEST_F(BuildSheetTest, HtmlHoldsThePlateOrderTheDepthAndEveryGroupWithItsCaption
     EXPECT_TRUE(contains(html, "<td># Series Plates</td><td class=\"input\">8</td>"));
     EXPECT_TRUE(contains(html, "<td>LPM: HHO</td><td class=\"value\">0.365</td>"));
     EXPECT_TRUE(contains(html, "<td>Generator Size: Depth</td><td class=\"value\">4.05</td>"));
-    // No Design Check section without the page.
-    EXPECT_FALSE(contains(html, "Design Check"));
+    EXPECT_TRUE(contains(html, "<h2>Design Check</h2>"));
 }
 
 TEST_F(BuildSheetTest, TextsFromTheUserAreEscaped)
@@ -85,28 +84,25 @@ TEST_F(BuildSheetTest, CopiedResultsAreTabSeparatedCaptionAndValueLines)
     EXPECT_TRUE(contains(text, "\nSettings\nOperating Volts DC\t12\n# Series Plates\t8\n# Stacks\t1\n"));
 }
 
-// Where the form has the Design Check page, its figures and warnings are on the sheet.
-TEST(BuildSheet, HoldsTheDesignCheckFiguresTheFormHas)
+// The Design Check page's inputs, figures and warnings are on the sheet.
+TEST(BuildSheet, HoldsTheDesignCheckFigures)
 {
     testsupport::RecordingHost host;
     Application application(host, Separators{});
     Form& form = application.form();
-    form.add<RadioGroup>("chkSource", "pgCellDimension", std::vector<std::string>{"Battery", "Alternator"});
-    form.add<TextBox>("chkFaraday", "pgCellDimension", "90", false);
-    form.add<TextBox>("chkGasReal", "pgCellDimension", "    1.23", true);
-    form.add<TextBox>("chkWarnings", "pgCellDimension", "Too hot\nRefill daily", true);
     application.start();
     form.radioGroup("chkSource").userSelect(1);
+    form.textBox("chkFaraday").userEdit("90");
 
     const BuildSheet sheet = buildSheet(form, application.texts());
     const std::string html = sheetHtml(sheet);
-    EXPECT_TRUE(contains(html, "<h2>Design Check</h2>\n<table>\n"
-                               "<tr><td>chkSource</td><td class=\"input\">Alternator</td>"
-                               "<td>chkFaraday</td><td class=\"input\">90</td></tr>\n"
-                               "<tr><td>chkGasReal</td><td class=\"value\">1.23</td>"
-                               "<td>chkWarnings</td><td class=\"value\">Too hot<br>Refill daily</td></tr>\n"));
-    EXPECT_TRUE(contains(sheetText(sheet), "\nDesign Check\nchkSource\tAlternator\nchkFaraday\t90\n"
-                                           "chkGasReal\t1.23\nchkWarnings\tToo hot\n\tRefill daily\n"));
+    EXPECT_TRUE(contains(html, "<h2>Design Check</h2>\n<table>\n"));
+    EXPECT_TRUE(contains(html, "<td class=\"input\">Flat plate: round gaskets</td>"));
+    EXPECT_TRUE(contains(html, "<td class=\"input\">90</td>"));
+    EXPECT_TRUE(contains(html, "<td class=\"value\">" + form.textBox("chkGasReal").text() + "</td>"));
+    const std::string text = sheetText(sheet);
+    EXPECT_TRUE(contains(text, "\nDesign Check\n"));
+    EXPECT_TRUE(contains(text, "\t" + form.textBox("chkHeat").text() + "\n"));
 }
 
 } // namespace

@@ -129,7 +129,18 @@ TEST(DesignFile, IsWrittenAsDocumented)
     "txtSirinaKrajnjePloce": "5",
     "txtPrecnikKrajnjePloce": "5"
   },
-  "check": {}
+  "check": {
+    "chkSource": "0",
+    "chkFaraday": "100",
+    "chkGasTemp": "25",
+    "chkPressure": "101.325",
+    "chkEnclosure": "200",
+    "chkReservoir": "1",
+    "revTargetLpm": "1",
+    "revSupplyVolts": "13.8",
+    "revVoltsPerCell": "2",
+    "revStacks": "1"
+  }
 }
 )");
 }
@@ -196,38 +207,30 @@ TEST(DesignFile, UnknownInputsAreSkippedAndNamedInOneMessage)
     ASSERT_TRUE(calculator.open(file));
     EXPECT_EQ(calculator.host.messages,
               std::vector<std::string>{file.string() + ": these inputs are unknown to this Quenlor and were skipped: "
-                                                       "txtNowhere, txtPovrsina, chkFaraday."});
+                                                       "txtNowhere, txtPovrsina."});
     EXPECT_EQ(calculator.form().radioGroup("radSistem").itemIndex(), 0);
     EXPECT_EQ(calculator.text("rxNapon"), "24");
     EXPECT_EQ(calculator.text("txtNapon"), "24");
     EXPECT_EQ(calculator.text("txtPovrsina"), "   16.00");
 }
 
-// Where the form has the Design Check page, its inputs are saved and opened with the rest.
-TEST(DesignFile, HoldsTheDesignCheckInputsTheFormHas)
+// The Design Check page's inputs are saved and opened with the rest.
+TEST(DesignFile, HoldsTheDesignCheckInputs)
 {
     Folder folder;
-    // Stand-ins for the page's controls, added as the page would add them.
-    auto addCheck = [](Application& application) {
-        Form& form = application.form();
-        form.add<RadioGroup>("chkSource", "pgCellDimension", std::vector<std::string>{"a", "b", "c", "d", "e"});
-        form.add<TextBox>("chkFaraday", "pgCellDimension", "90", false);
-    };
     testsupport::RecordingHost host;
     Application withCheck(host, Separators{});
-    addCheck(withCheck);
     withCheck.start();
     withCheck.form().radioGroup("chkSource").userSelect(3);
     withCheck.form().textBox("chkFaraday").userEdit("85");
     const fs::path file = folder.path() / "check.quenlor";
     ASSERT_TRUE(saveDesignFile(withCheck.form(), withCheck.texts(), file));
     EXPECT_NE(
-        folder.read("check.quenlor").find("\"check\": {\n    \"chkSource\": \"3\",\n    \"chkFaraday\": \"85\"\n  }"),
+        folder.read("check.quenlor").find("\"check\": {\n    \"chkSource\": \"3\",\n    \"chkFaraday\": \"85\",\n"),
         std::string::npos);
 
     testsupport::RecordingHost freshHost;
     Application fresh(freshHost, Separators{});
-    addCheck(fresh);
     fresh.start();
     ASSERT_TRUE(openDesignFile(fresh.form(), fresh.texts(), file, [&] { fresh.restoreFirstRun(); }));
     EXPECT_EQ(fresh.form().radioGroup("chkSource").itemIndex(), 3);
