@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kUsageHint =
     "usage: quenlor [--script FILE|-] [--lang LANGUAGE] [--decimal-separator C] [--thousand-separator C]\n"
+    "       quenlor --batch FILE [--output FILE] [--format csv|json] [--decimal-separator C] ...\n"
     "Try 'quenlor --help' for more information.\n";
 
 constexpr std::string_view kLicence =
@@ -23,7 +24,14 @@ constexpr const char* kFooter = R"(Script mode:
   --script FILE runs a person's session with the window from FILE (or from
   standard input for -) without a window: one command a line (edit, type,
   caret, spin, click, dblclick, answer, write, run, get, dump, value, index,
-  items, visible, hint), and prints what the window shows. See quenlor(1).
+  items, visible, hint, open, save, export), and prints what the window shows.
+  See quenlor(1).
+
+Batch mode:
+  --batch FILE computes one design per row of the CSV file FILE, whose header
+  names inputs (rxNapon, rxBrojPloca, ...) and optionally units and name, and
+  writes one row (CSV) or object (JSON, --format json) per design to standard
+  output or to --output FILE, with an error column for a row that failed.
 
 Catalogues:
   The window's texts come from quenlor.LANGUAGE.po beside the program or in
@@ -32,8 +40,10 @@ Catalogues:
   language (LC_ALL, LC_MESSAGES, LANG).
 
 Exit status:
-  0  the window was closed, or the script ran to its end
-  1  the window could not be opened, or an error report was answered Cancel
+  0  the window was closed, the script ran to its end, or every batch row
+     succeeded
+  1  the window could not be opened, an error report was answered Cancel,
+     or a batch row failed
   2  a usage error on the command line, or a fault in the script)";
 
 int usageError(std::ostream& err, const std::string& what)
@@ -60,6 +70,13 @@ std::variant<Options, int> parseCommandLine(int argc, const char* const* argv, s
     app.add_option("-l,--lang,--LANG", options.language, "Use the catalogue of LANGUAGE (sr, de_DE, ...)")
         ->type_name("LANGUAGE")
         ->take_last();
+    app.add_option("--batch", options.batch, "Compute every design of a CSV file without a window")
+        ->type_name("FILE")
+        ->take_last();
+    app.add_option("--output", options.output, "Write the batch's rows to FILE")->type_name("FILE")->take_last();
+    app.add_option("--format", options.format, "Write the batch's rows as csv (default) or json")
+        ->type_name("csv|json")
+        ->take_last(); // the batch mode says which formats it writes
     app.add_option("--decimal-separator", options.decimalSeparator, "Use C as the decimal separator")
         ->type_name("C")
         ->take_last();
@@ -84,6 +101,10 @@ std::variant<Options, int> parseCommandLine(int argc, const char* const* argv, s
         const bool looksLikeOption = first.size() > 1 && first.front() == '-';
         return usageError(err, (looksLikeOption ? "unknown option '" : "unexpected argument '") + first + "'");
     }
+    if ((options.output || options.format) && !options.batch)
+        return usageError(err, "--output and --format go with --batch");
+    if (options.batch && options.script)
+        return usageError(err, "--batch and --script do not go together");
     for (const auto* separator : {&options.decimalSeparator, &options.thousandSeparator}) {
         if (*separator && utf8Length(**separator) != 1)
             return usageError(err, "a separator is one character, not \"" + **separator + "\"");

@@ -15,6 +15,9 @@ struct Options {
     std::optional<std::string> decimalSeparator;
     std::optional<std::string> thousandSeparator;
     std::optional<std::string> language; // the last --lang, -l or --LANG
+    std::optional<std::string> batch;    // a CSV file of designs
+    std::optional<std::string> output;   // where the batch writes its rows (else standard output)
+    std::optional<std::string> format;   // csv or json
 };
 
 // Reads argv[1..argc): the options of a run, or an exit code after --help or --version (0, their text

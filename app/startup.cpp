@@ -21,6 +21,11 @@ void applyCatalogue(uresourcestrings::TextTable& texts, const TranslationCatalog
     }
 }
 
+struct Application::FirstRun {
+    FormState controls;
+    UnitVariables variables;
+};
+
 Application::Application(Host& host, Separators separators, const StartupContext& context)
     : form_(host, std::move(separators))
 {
@@ -38,6 +43,17 @@ Application::Application(Host& host, Separators separators, const StartupContext
 }
 
 Application::~Application() = default;
+
+void Application::restoreFirstRun()
+{
+    if (!firstRun_)
+        return;
+    form_.restore(firstRun_->controls);
+    static_cast<UnitVariables&>(*window_) = firstRun_->variables;
+    designCheck_->forgetShown(); // what it last showed is gone with the restored texts
+}
+
+const UnitVariables& Application::unitVariables() const { return *window_; }
 
 std::optional<TranslationCatalogue> Application::translate(const StartupContext& context)
 {
@@ -74,6 +90,9 @@ void Application::start()
 {
     form_.create();
     form_.show();
+    // The first-run state is what the showing leaves once every page has settled (the Design Check page
+    // recalculates when the event ends), also when the show handler ended in a reported error.
+    firstRun_ = std::make_unique<FirstRun>(form_.state(), *window_);
 }
 
 } // namespace quenlor

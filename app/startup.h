@@ -20,6 +20,7 @@ class TfrmKalkulator;
 namespace designcheck {
 class CheckPage;
 }
+struct UnitVariables;
 
 // What start-up reads from outside: the command line, the environment and where the executable is.
 struct StartupContext {
@@ -45,8 +46,13 @@ public:
     // Runs the window's creation handler and shows it (show handler included).
     void start();
 
+    // Puts the calculator back to the state its first showing left, as a fresh start would: every
+    // control as it was then, and the unit variables. Runs no handler; does nothing before that showing.
+    void restoreFirstRun();
+
     Form& form() { return form_; }
     const uresourcestrings::TextTable& texts() const { return texts_; }
+    const UnitVariables& unitVariables() const;
 
 private:
     // Applies the catalogues to the interface texts; returns the one the general search found, which
@@ -57,6 +63,8 @@ private:
     Form form_;
     std::unique_ptr<TfrmKalkulator> window_;
     std::unique_ptr<designcheck::CheckPage> designCheck_;
+    struct FirstRun;
+    std::unique_ptr<FirstRun> firstRun_;
 };
 
 } // namespace quenlor

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "automation/commands.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <ostream>
 
 #include "automation/quoting.h"
+#include "automation/results.h"
+#include "designfile/buildsheet.h"
+#include "designfile/openandsave.h"
 #include "model/numbers.h"
 #include "model/utf8.h"
 #include "model/windowdescription.h"
@@ -130,7 +136,55 @@ void hint(Session& session, const Arguments& arguments)
     session.print(arguments.control->name(), quote(arguments.control->hint()));
 }
 
+// What a person does with files.
+
+void open(Session& session, const Arguments& arguments)
+{
+    Application& application = session.files();
+    session.event([&] {
+        designfile::openDesignFile(session.form, application.texts(), arguments.text,
+                                   [&] { application.restoreFirstRun(); });
+    });
+}
+
+void save(Session& session, const Arguments& arguments)
+{
+    designfile::saveDesignFile(session.form, session.files().texts(), arguments.text);
+}
+
+// The file's extension says what is exported: the build sheet as HTML, or the results of the design on
+// screen as one row of CSV or JSON, as the batch mode writes them. A PDF needs the window's toolkit,
+// which the script mode runs without.
+void exportResults(Session& session, const Arguments& arguments)
+{
+    const Application& application = session.files();
+    std::string extension = std::filesystem::path(arguments.text).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string text;
+    if (extension == ".html" || extension == ".htm") {
+        text = designfile::sheetHtml(designfile::buildSheet(session.form, application.texts()));
+    } else if (const auto format = resultFormatNamed(extension.empty() ? "" : extension.substr(1))) {
+        const ResultColumns results(session.form);
+        ResultWriter writer(*format, results.names());
+        writer.add({"", results.values(), ""});
+        text = writer.finish();
+    } else if (extension == ".pdf") {
+        throw ScriptFault("a PDF build sheet needs the window; export .html, .csv or .json");
+    } else {
+        throw ScriptFault("export writes .html, .csv or .json, not " + arguments.text);
+    }
+    designfile::exportFile(session.form, application.texts(), arguments.text, text);
+}
+
 } // namespace
+
+Application& Session::files() const
+{
+    if (application == nullptr)
+        throw ScriptFault("this session may touch no file");
+    return *application;
+}
 
 void Session::print(std::string_view name, std::string_view value) { out << name << ' ' << value << '\n'; }
 
@@ -154,6 +208,9 @@ const std::vector<Command>& scriptCommands()
         {"items", {{RadioGroup, "CONTROL"}}, items},
         {"visible", {{Control, "CONTROL"}}, visible},
         {"hint", {{Control, "CONTROL"}}, hint},
+        {"open", {{File, "FILE"}}, open},
+        {"save", {{File, "FILE"}}, save},
+        {"export", {{File, "FILE"}}, exportResults},
     };
     return commands;
 }

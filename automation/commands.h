@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/startup.h"
 #include "automation/scripthost.h"
 #include "model/form.h"
 
@@ -29,6 +30,7 @@ enum class Parameter {
     RadioGroup,     // a radio group
     Text,           // a quoted TEXT
     Word,           // one bare word, which the routine checks
+    File,           // a file name: a quoted TEXT, or one bare word
     Number,         // a whole number from 0
     OptionalNumber, // a whole number from 0, or nothing at the end of the line
     ItemIndex,      // after a radio group, the number of one of its items; after any other control, nothing
@@ -57,6 +59,10 @@ struct Session {
     Form& form;
     ScriptHost& host;
     std::ostream& out;
+    Application* application; // null in a session that may touch no file
+
+    // The whole program, for the commands that read and write files; a fault where there is none.
+    Application& files() const;
 
     // What the person does, and what the program does from outside any handler, both start an event: an
     // error that no handler caught is reported when the event ends.

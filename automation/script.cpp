@@ -40,6 +40,13 @@ public:
         return std::string(text_.substr(start, at_ - start));
     }
 
+    // A file name: a TEXT, or one bare word.
+    std::string file(const char* what)
+    {
+        skipBlanks();
+        return at_ < text_.size() && text_[at_] == '"' ? text() : word(what);
+    }
+
     std::string text()
     {
         skipBlanks();
@@ -108,7 +115,7 @@ void ScriptRunner::runCommand(Line& line)
         throw ScriptFault("unknown command " + word);
     const Arguments arguments = readArguments(*command, line);
     line.end();
-    Session session{form_, host_, out_};
+    Session session{form_, host_, out_, application_};
     command->run(session, arguments);
 }
 
@@ -148,6 +155,7 @@ Arguments ScriptRunner::readArguments(const Command& command, Line& line)
         }
         case Parameter::Text: arguments.text = line.text(); break;
         case Parameter::Word: arguments.text = line.word(parameter.name); break;
+        case Parameter::File: arguments.text = line.file(parameter.name); break;
         case Parameter::Number: arguments.numbers.push_back(line.number(parameter.name)); break;
         case Parameter::OptionalNumber:
             arguments.numbers.push_back(line.atEnd() ? std::nullopt : std::optional(line.number(parameter.name)));

@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 
+#include "app/startup.h"
 #include "automation/scripthost.h"
 #include "model/form.h"
 
@@ -16,7 +17,13 @@ struct Arguments;
 // Runs script commands against a shown window.
 class ScriptRunner {
 public:
+    // A session with the window only: open, save and export are faults, as no file may be touched.
     ScriptRunner(Form& form, ScriptHost& host, std::ostream& out) : form_(form), host_(host), out_(out) {}
+    // A session with the whole program, files included.
+    ScriptRunner(Application& application, ScriptHost& host, std::ostream& out)
+        : form_(application.form()), application_(&application), host_(host), out_(out)
+    {
+    }
 
     // Runs every command until the script ends or the window closes, and returns the exit code:
     // 0, or 2 after a fault in the script, which is described on `errors`.
@@ -28,6 +35,7 @@ private:
     Arguments readArguments(const Command& command, Line& line);
 
     Form& form_;
+    Application* application_ = nullptr;
     ScriptHost& host_;
     std::ostream& out_;
 };

@@ -35,6 +35,9 @@ public:
     // Enters the reverse design on the flat plate page as a user types it, then brings that page to the
     // front; nothing when a number it enters cannot be computed.
     void apply();
+    // Forgets which inputs the outputs were last computed from, so the next recalculation writes them
+    // whatever they are (after the form's texts were put back from a snapshot).
+    void forgetShown() { shown_.reset(); }
 
 private:
     // The fields of one panel of the other pages that the check reads.

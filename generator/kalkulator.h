@@ -16,7 +16,43 @@
 
 namespace quenlor {
 
-class TfrmKalkulator {
+// The unit variables: values kept between handlers, as 64-bit doubles, zero at start. One struct, so
+// that they can be kept and put back together with the window's controls.
+struct UnitVariables {
+    double PlateLength = 0;
+    double PlateWidth = 0;
+    double GasketRadius = 0;
+
+    double TubeDiameter = 0;
+    double TubeLength = 0;
+    double TubeSurface = 0;
+    double TubeOptimalAmps = 0;
+    double TubeTotalAmps = 0;
+    double TubeLPM = 0;
+    double TubeWatts = 0;
+    double TubeH2 = 0;
+    double TubeO2 = 0;
+
+    double EndPlateLength = 0;
+    double EndPlateWidth = 0;
+    double EndPlateDiameter = 0;
+    double EndPlateThickness = 0;
+    double EndPlateCount = 0;
+    double PlateThickness = 0;
+    double PlateSpacing = 0;
+    double GasketThickness = 0;
+    double GasketCount = 0;
+    double EndPlatesDepth = 0;
+    double PlatesDepth = 0;
+    double GasketsDepth = 0;
+    double TotalDepth = 0;
+    double SeparationCellDepthFlat = 0;
+    double SeparationCellDepthRound = 0;
+
+    bool operator==(const UnitVariables&) const = default;
+};
+
+class TfrmKalkulator : public UnitVariables {
 public:
     // Resolves the window's controls and binds every handler of the binding table.
     TfrmKalkulator(Form& form, const uresourcestrings::TextTable& texts);
@@ -90,37 +126,6 @@ public:
     // The current density of the selected unit system, amps per square unit of one plate side; none before
     // a system is selected.
     std::optional<Extended> currentDensity() const;
-
-    // Unit variables: values kept between handlers, as 64-bit doubles, zero at start.
-    double PlateLength = 0;
-    double PlateWidth = 0;
-    double GasketRadius = 0;
-
-    double TubeDiameter = 0;
-    double TubeLength = 0;
-    double TubeSurface = 0;
-    double TubeOptimalAmps = 0;
-    double TubeTotalAmps = 0;
-    double TubeLPM = 0;
-    double TubeWatts = 0;
-    double TubeH2 = 0;
-    double TubeO2 = 0;
-
-    double EndPlateLength = 0;
-    double EndPlateWidth = 0;
-    double EndPlateDiameter = 0;
-    double EndPlateThickness = 0;
-    double EndPlateCount = 0;
-    double PlateThickness = 0;
-    double PlateSpacing = 0;
-    double GasketThickness = 0;
-    double GasketCount = 0;
-    double EndPlatesDepth = 0;
-    double PlatesDepth = 0;
-    double GasketsDepth = 0;
-    double TotalDepth = 0;
-    double SeparationCellDepthFlat = 0;
-    double SeparationCellDepthRound = 0;
 
 private:
     // A "0" list entry: a field that gets the text "0", or a unit variable that gets 0.

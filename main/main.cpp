@@ -10,6 +10,7 @@
 #include "app/commandline.h"
 #include "app/localeseparators.h"
 #include "app/startup.h"
+#include "automation/batch.h"
 #include "automation/script.h"
 #include "model/errors.h"
 #ifdef QUENLOR_WITH_GUI
@@ -49,7 +50,7 @@ int runScript(const quenlor::Options& options, quenlor::Separators separators, c
     try {
         quenlor::Application application(host, std::move(separators), context);
         application.start();
-        quenlor::automation::ScriptRunner runner(application.form(), host, std::cout);
+        quenlor::automation::ScriptRunner runner(application, host, std::cout);
         const int code = runner.run(script, std::cerr);
         std::cout.flush();
         return code;
@@ -73,6 +74,9 @@ int main(int argc, char** argv)
     if (options->thousandSeparator)
         separators.thousand = *options->thousandSeparator;
 
+    if (options->batch)
+        return quenlor::automation::runBatch({*options->batch, options->output, options->format.value_or("csv")},
+                                             std::move(separators), startupContext(argc, argv, *options), std::cout, std::cerr);
     if (options->script)
         return runScript(*options, std::move(separators), startupContext(argc, argv, *options));
 

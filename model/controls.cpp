@@ -9,6 +9,19 @@
 #include "model/utf8.h"
 
 namespace quenlor {
+namespace {
+
+// Puts back one part of a state; true when it differed.
+template <class T>
+bool putBack(T& target, const T& saved)
+{
+    if (target == saved)
+        return false;
+    target = saved;
+    return true;
+}
+
+} // namespace
 
 Control::Control(Form& form, std::string name, ControlKind kind, std::string parent)
     : form_(form), name_(std::move(name)), kind_(kind), parent_(std::move(parent))
@@ -44,6 +57,35 @@ bool Control::onScreen() const
     return true;
 }
 
+ControlState Control::state() const
+{
+    ControlState state;
+    saveState(state);
+    return state;
+}
+
+void Control::restore(const ControlState& state)
+{
+    if (restoreState(state))
+        form_.displayChanged(*this);
+}
+
+void Control::saveState(ControlState& state) const
+{
+    state.caption = caption_;
+    state.hint = hint_;
+    state.visible = visible_;
+}
+
+bool Control::restoreState(const ControlState& state)
+{
+    // Each part is put back, not only up to the first that differed.
+    const bool caption = putBack(caption_, state.caption);
+    const bool hint = putBack(hint_, state.hint);
+    const bool visible = putBack(visible_, state.visible);
+    return caption || hint || visible;
+}
+
 void Control::userClick()
 {
     if (onScreen() && onClick)
@@ -62,6 +104,23 @@ TextBox::TextBox(Form& form, std::string name, std::string parent, std::string t
     : Control(form, std::move(name), kind, std::move(parent)), text_(std::move(text)), readOnly_(readOnly),
       selStart_(utf8Length(text_))
 {
+}
+
+void TextBox::saveState(ControlState& state) const
+{
+    Control::saveState(state);
+    state.text = text_;
+    state.selStart = selStart_;
+    state.selLength = selLength_;
+}
+
+bool TextBox::restoreState(const ControlState& state)
+{
+    const bool shown = Control::restoreState(state);
+    const bool text = putBack(text_, state.text);
+    const bool caret = putBack(selStart_, state.selStart);
+    const bool selection = putBack(selLength_, state.selLength);
+    return shown || text || caret || selection;
 }
 
 void TextBox::write(const std::string& text)
@@ -159,6 +218,18 @@ SpinBox::SpinBox(Form& form, std::string name, std::string parent, int value, in
 {
 }
 
+void SpinBox::saveState(ControlState& state) const
+{
+    TextBox::saveState(state);
+    state.value = value_;
+}
+
+bool SpinBox::restoreState(const ControlState& state)
+{
+    const bool text = TextBox::restoreState(state);
+    return putBack(value_, state.value) || text;
+}
+
 const std::string& SpinBox::text() const
 {
     // Until the box is on screen its text reads as its value.
@@ -229,6 +300,20 @@ std::string SpinBox::ownKeyFilter(std::string key) const
 RadioGroup::RadioGroup(Form& form, std::string name, std::string parent, std::vector<std::string> items)
     : Control(form, std::move(name), ControlKind::RadioGroup, std::move(parent)), items_(std::move(items))
 {
+}
+
+void RadioGroup::saveState(ControlState& state) const
+{
+    Control::saveState(state);
+    state.itemIndex = itemIndex_;
+    state.items = items_;
+}
+
+bool RadioGroup::restoreState(const ControlState& state)
+{
+    const bool shown = Control::restoreState(state);
+    const bool index = putBack(itemIndex_, state.itemIndex);
+    return putBack(items_, state.items) || index || shown;
 }
 
 void RadioGroup::setItemIndex(int index)

@@ -26,6 +26,22 @@ enum class ControlKind {
     Memo
 };
 
+// What a control shows and holds at one moment. Putting it back runs no handler, so a form can return
+// to an earlier moment as if nothing had happened since.
+struct ControlState {
+    std::string caption;
+    std::string hint;
+    bool visible = true;
+    std::string text; // text boxes and spin boxes: the text, the caret and the selection
+    int selStart = 0;
+    int selLength = 0;
+    double value = 0;   // spin boxes
+    int itemIndex = -1; // radio groups: the selected item and the item texts
+    std::vector<std::string> items;
+
+    bool operator==(const ControlState&) const = default;
+};
+
 class Control;
 // A change, click or double-click handler; the sender is the control, or null for a direct call.
 using Handler = std::function<void(Control* sender)>;
@@ -63,6 +79,15 @@ public:
     // A user's click or double-click; a hidden control cannot be clicked.
     void userClick();
     void userDblClick();
+
+    ControlState state() const;
+    // Puts back what state() took, without running a handler; the window is told when anything shown changed.
+    void restore(const ControlState& state);
+
+protected:
+    // Each kind of control adds what it holds; restoreState returns whether anything changed.
+    virtual void saveState(ControlState& state) const;
+    virtual bool restoreState(const ControlState& state);
 
 private:
     Form& form_;
@@ -102,6 +127,8 @@ public:
     KeyHandler onKeyPress;
 
 protected:
+    void saveState(ControlState& state) const override;
+    bool restoreState(const ControlState& state) override;
     // Stores the text and runs OnChange as the kind of box requires.
     virtual void storeAndNotify(const std::string& text);
     // The box's own handling of a key after OnKeyPress; empty means swallowed.
@@ -132,6 +159,8 @@ public:
     void userStep(int step);
 
 protected:
+    void saveState(ControlState& state) const override;
+    bool restoreState(const ControlState& state) override;
     void storeAndNotify(const std::string& text) override;
     std::string ownKeyFilter(std::string key) const override;
 
@@ -158,6 +187,10 @@ public:
 
     const std::vector<std::string>& items() const { return items_; }
     void setItem(int index, std::string text);
+
+protected:
+    void saveState(ControlState& state) const override;
+    bool restoreState(const ControlState& state) override;
 
 private:
     std::vector<std::string> items_;

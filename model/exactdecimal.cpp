@@ -1,13 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/exactdecimal.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace quenlor {
 namespace {
+
+// 10^19 x 2^64 stays below 2^128.
+constexpr int kMaxFastDecimals = 19;
+__extension__ using Wide = unsigned __int128; // a GCC and Clang type; __extension__ keeps -Wpedantic quiet
+constexpr auto kPowersOfTen = [] {
+    std::array<std::uint64_t, kMaxFastDecimals + 1> powers{1};
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// A value below 1 as significand x 2^-shift, read from the x87 extended format (which numbers.h
+// requires): a 64-bit significand with its leading bit, then a 15-bit exponent biased by 16383, where 0
+// marks the subnormal values, which are scaled as if it were 1.
+struct Binary {
+    std::uint64_t significand;
+    int shift;
+};
+
+Binary binaryOf(Extended value)
+{
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + sizeof significand, sizeof signAndExponent);
+    const int biased = signAndExponent & 0x7FFF;
+    return {significand, 16383 + 63 - std::max(biased, 1)};
+}
 
 // A non-negative big integer in base 10^9, least significant limb first.
 class BigNumber {
@@ -86,16 +117,33 @@ ExactDecimal exactDecimal(Extended value)
     return {number.toString(), -k};
 }
 
-std::string integerDigitsByExpansion(Extended wholeNumber)
+std::string integerDigits(Extended wholeNumber)
 {
+    // Below 2^64 the whole number is exactly a 64-bit integer, which prints without big arithmetic.
+    if (wholeNumber < 0x1p64L) {
+        char buffer[24];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(wholeNumber)).ptr;
+        return std::string(buffer, end);
+    }
     const ExactDecimal decimal = exactDecimal(wholeNumber);
     if (decimal.digits == "0")
         return "0";
     return decimal.digits + std::string(static_cast<std::size_t>(decimal.exponent), '0');
 }
 
-std::string fractionDigitsByExpansion(Extended fraction, int count)
+std::string fractionDigits(Extended fraction, int count)
 {
+    // Up to 19 decimals, floor(fraction x 10^count) is found exactly in 128-bit integers: with the fraction
+    // as m x 2^-shift (m below 2^64), it is m x 10^count (below 2^128) shifted right.
+    if (count >= 1 && count <= kMaxFastDecimals) {
+        const Binary binary = binaryOf(fraction);
+        const Wide scaled = static_cast<Wide>(binary.significand) * kPowersOfTen[static_cast<std::size_t>(count)];
+        const auto digits = static_cast<std::uint64_t>(binary.shift >= 128 ? 0 : scaled >> binary.shift);
+        char buffer[24];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, digits).ptr;
+        std::string text(static_cast<std::size_t>(count) - static_cast<std::size_t>(end - buffer), '0');
+        return text.append(buffer, end);
+    }
     const ExactDecimal decimal = exactDecimal(fraction);
     // fraction == 0.[places digits], with the expansion's digits right-aligned in those places.
     const std::size_t places = static_cast<std::size_t>(-decimal.exponent);
@@ -104,44 +152,6 @@ std::string fractionDigitsByExpansion(Extended fraction, int count)
         all.insert(0, places - all.size(), '0');
     all.resize(static_cast<std::size_t>(count), '0');
     return all;
-}
-
-void appendIntegerDigits(std::string& text, Extended wholeNumber)
-{
-    constexpr Extended kTwoTo64 = 0x1p64L;
-    if (wholeNumber >= kTwoTo64) {
-        text += integerDigitsByExpansion(wholeNumber);
-        return;
-    }
-    char buffer[20];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(wholeNumber)).ptr;
-    text.append(buffer, end);
-}
-
-void appendFractionDigits(std::string& text, Extended fraction, int count)
-{
-    if (count > 19) {
-        text += fractionDigitsByExpansion(fraction, count);
-        return;
-    }
-    // fraction == significand x 2^-shift exactly, with a 64-bit whole significand; so the truncated
-    // decimals are floor(significand x 10^count / 2^shift). 10^19 < 2^64, so the product fits 128 bits.
-    std::uint64_t truncated = 0;
-    if (fraction != 0) {
-        int exponent = 0;
-        const auto significand = static_cast<std::uint64_t>(std::ldexp(std::frexp(fraction, &exponent), 64));
-        const int shift = 64 - exponent;              // at least 64, since fraction < 1
-        __extension__ typedef unsigned __int128 Wide; // GCC and Clang both have it on x86-64
-        Wide scaled = significand;
-        for (int i = 0; i < count; ++i)
-            scaled *= 10;
-        truncated = shift >= 128 ? 0 : static_cast<std::uint64_t>(scaled >> shift);
-    }
-    char buffer[20];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, truncated).ptr;
-    const auto length = static_cast<std::size_t>(end - buffer);
-    text.append(static_cast<std::size_t>(count) - length, '0'); // leading zeros of the decimals
-    text.append(buffer, end);
 }
 
 } // namespace quenlor

@@ -17,17 +17,10 @@ struct ExactDecimal {
 
 ExactDecimal exactDecimal(Extended value);
 
-// Appends the decimal digits of a non-negative whole number. Below 2^64 the number is its own 64-bit
-// integer; above, the big-number expansion gives the digits.
-void appendIntegerDigits(std::string& text, Extended wholeNumber);
+// The decimal digits of a non-negative whole number.
+std::string integerDigits(Extended wholeNumber);
 
-// Appends the first `count` decimals of a value in [0, 1), truncated: floor(fraction x 10^count),
-// computed exactly from the 64-bit significand in 128-bit integer arithmetic for up to 19 decimals.
-void appendFractionDigits(std::string& text, Extended fraction, int count);
-
-// The same two from the big-number expansion alone: the reference the fast ones must match digit for
-// digit (the unit tests and the number fuzzer compare them).
-std::string integerDigitsByExpansion(Extended wholeNumber);
-std::string fractionDigitsByExpansion(Extended fraction, int count);
+// The first `count` decimals of a value in [0, 1), truncated.
+std::string fractionDigits(Extended fraction, int count);
 
 } // namespace quenlor

@@ -35,6 +35,23 @@ SpinBox& Form::spinBox(std::string_view name) const { return typed<SpinBox>(cont
 RadioGroup& Form::radioGroup(std::string_view name) const { return typed<RadioGroup>(control(name)); }
 PageControl& Form::pageControl(std::string_view name) const { return typed<PageControl>(control(name)); }
 
+FormState Form::state() const
+{
+    FormState state;
+    state.reserve(controls_.size());
+    for (const auto& control : controls_)
+        state.push_back(control->state());
+    return state;
+}
+
+void Form::restore(const FormState& state)
+{
+    if (state.size() != controls_.size())
+        throw std::logic_error("a form state of another form");
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        controls_[i]->restore(state[i]);
+}
+
 void Form::create()
 {
     loading_ = false;
@@ -51,6 +68,8 @@ void Form::show()
 
 void Form::close()
 {
+    if (!host_.mayClose())
+        return;
     closed_ = true;
     showing_ = false;
     host_.closeWindow();

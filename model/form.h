@@ -17,6 +17,9 @@
 
 namespace quenlor {
 
+// What every control of a form shows and holds, in the form's order of controls.
+using FormState = std::vector<ControlState>;
+
 class Form {
 public:
     Form(Host& host, Separators separators);
@@ -43,6 +46,11 @@ public:
 
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
+    FormState state() const;
+    // Puts every control back as state() found it, running no handler; std::logic_error for the state
+    // of another form.
+    void restore(const FormState& state);
+
     Host& host() const { return host_; }
     const Separators& separators() const { return separators_; }
 
@@ -53,7 +61,7 @@ public:
     // Puts the window on the screen and runs the show handler; an error it does not catch is reported.
     void show();
     bool showing() const { return showing_; }
-    // Closes the window, which ends the program.
+    // Closes the window, which ends the program, unless the host keeps it open (Host::mayClose).
     void close();
     bool closed() const { return closed_; }
 

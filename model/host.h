@@ -17,6 +17,10 @@ public:
     // The report of uncaught errors with OK and Cancel; true when the user chose OK.
     virtual bool reportError(const std::string& text) = 0;
 
+    // Asked before the main window closes, so that unsaved work may be saved first; false keeps it
+    // open. Nothing here is unsaved by default.
+    virtual bool mayClose() { return true; }
+
     // The main window has been closed: the program is to end with exit code 0.
     virtual void closeWindow() = 0;
 };

@@ -13,6 +13,14 @@ namespace {
 
 constexpr std::size_t kMaxTextLength = 256; // texts this long or longer are never numbers
 
+// 10^0 to 10^27: 5^27 is below 2^64, so each is exact in the extended type's 64-bit significand.
+constexpr auto kExactPowersOfTen = [] {
+    std::array<Extended, 28> powers{1};
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void invalidFloat(std::string_view text)
@@ -25,25 +33,13 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
     throw ConvertError("\"" + std::string(text) + "\" is an invalid integer");
 }
 
-// 10^n as the product of n tens, each rounded to the working type: exact up to 10^27 (5^27 < 2^64),
-// which the table holds; beyond, the same products one by one, with overflow raised as it happens.
-Extended powerOfTen(long n)
+Extended checked(Extended result)
 {
-    static constexpr auto kExact = [] {
-        std::array<Extended, 28> powers{};
-        Extended power = 1;
-        for (Extended& entry : powers) {
-            entry = power;
-            power *= 10;
-        }
-        return powers;
-    }();
-    if (n < static_cast<long>(kExact.size()))
-        return kExact[static_cast<std::size_t>(n)];
-    Extended power = 1;
-    for (; n > 0; --n)
-        power = mul(power, 10);
-    return power;
+    if (std::isnan(result))
+        throw InvalidOpError();
+    if (std::isinf(result))
+        throw OverflowError();
+    return result;
 }
 
 // 0.5 x 10^-decimals as an extended constant, the amount that rounds a fraction half away from zero.
@@ -56,39 +52,28 @@ Extended halfUnit(int decimals)
     }
 }
 
-// Appends the unpadded fixed text with "." as separator: sign, integer digits, point, exactly
-// `decimals` digits.
-void appendFixedDigits(std::string& text, Extended value, int decimals)
+// Unpadded fixed text with "." as separator: integer digits, point, exactly `decimals` digits.
+std::string fixedDigits(Extended value, int decimals)
 {
     const Extended magnitude = std::fabs(value);
-    const Extended wholePart = std::floor(magnitude);
+    Extended wholePart = std::floor(magnitude);
     Extended fraction = magnitude - wholePart; // exact: both share the magnitude's exponent
     // A nudge of one part in 2^63 lets values a rounding error below a tie count as the tie.
     fraction = fraction + fraction * 0x1p-63L;
-    bool carry = false;
     const Extended half = halfUnit(decimals);
     if (fraction >= half) {
         fraction = fraction + half;
         if (fraction >= 1) {
             fraction = fraction - 1;
-            carry = true;
+            // Exact: only a magnitude below 2^63 has a fraction, and whole numbers up to 2^64 are exact.
+            wholePart = wholePart + 1;
         }
     }
-    if (std::signbit(value))
-        text += '-';
-    const std::size_t wholeStart = text.size();
-    appendIntegerDigits(text, wholePart);
-    if (carry) {
-        std::size_t i = text.size();
-        while (i > wholeStart && text[i - 1] == '9')
-            text[--i] = '0';
-        if (i == wholeStart)
-            text.insert(wholeStart, 1, '1');
-        else
-            ++text[i - 1];
-    }
+    std::string text = std::signbit(value) ? "-" : "";
+    text += integerDigits(wholePart);
     text += '.';
-    appendFractionDigits(text, fraction, decimals);
+    text += fractionDigits(fraction, decimals);
+    return text;
 }
 
 std::string withSeparator(std::string text, const Separators& separators)
@@ -140,15 +125,14 @@ Extended ParseFloat(std::string_view original, const Separators& separators)
     if (separators.thousand != separators.decimal && !separators.thousand.empty() &&
         original.find(separators.thousand) != std::string_view::npos)
         invalidFloat(original);
-    if (separators.decimal != "." && original.find('.') != std::string_view::npos)
-        invalidFloat(original);
-    // The first decimal separator reads as a point; the text is copied only when that changes it.
+    // The first decimal separator reads as a point; with "." as separator the text reads as it is.
     std::string replaced;
     std::string_view text = original;
     if (separators.decimal != ".") {
+        if (original.find('.') != std::string_view::npos)
+            invalidFloat(original);
         if (const auto at = original.find(separators.decimal); at != std::string_view::npos) {
-            replaced.assign(original);
-            replaced.replace(at, separators.decimal.size(), ".");
+            replaced = std::string(original).replace(at, separators.decimal.size(), ".");
             text = replaced;
         }
     }
@@ -163,33 +147,21 @@ Extended ParseFloat(std::string_view original, const Separators& separators)
     if (number.size() >= kMaxTextLength)
         invalidFloat(original);
 
-    // The digits are gathered as a whole number: exactly in 64 bits for the first 19 of them, then
-    // in the working type, digit by digit.
     std::size_t i = 0;
     bool negative = false;
     if (i < number.size() && (number[i] == '+' || number[i] == '-'))
         negative = number[i++] == '-';
-    std::uint64_t wholeDigits = 0;
     Extended digits = 0;
     int digitCount = 0;
     int decimals = 0;
-    const auto takeDigit = [&](char c) {
-        if (digitCount < 19)
-            wholeDigits = wholeDigits * 10 + static_cast<std::uint64_t>(c - '0');
-        else
-            digits = (digitCount == 19 ? static_cast<Extended>(wholeDigits) : digits) * 10 + (c - '0');
-        ++digitCount;
-    };
-    for (; i < number.size() && isDigit(number[i]); ++i)
-        takeDigit(number[i]);
+    for (; i < number.size() && isDigit(number[i]); ++i, ++digitCount)
+        digits = digits * 10 + (number[i] - '0');
     if (i < number.size() && number[i] == '.') {
-        for (++i; i < number.size() && isDigit(number[i]); ++i, ++decimals)
-            takeDigit(number[i]);
+        for (++i; i < number.size() && isDigit(number[i]); ++i, ++digitCount, ++decimals)
+            digits = digits * 10 + (number[i] - '0');
     }
     if (digitCount == 0)
         invalidFloat(original);
-    if (digitCount <= 19)
-        digits = static_cast<Extended>(wholeDigits);
     long exponent = 0;
     if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
         ++i;
@@ -208,7 +180,12 @@ Extended ParseFloat(std::string_view original, const Separators& separators)
         invalidFloat(original);
 
     const long scale = exponent - decimals;
-    const Extended magnitude = scale >= 0 ? mul(digits, powerOfTen(scale)) : div(digits, powerOfTen(-scale));
+    // Powers up to 10^27 are exact in the extended type, so the table gives what multiplying gives.
+    const long places = std::labs(scale);
+    Extended power = places < static_cast<long>(kExactPowersOfTen.size()) ? kExactPowersOfTen[places] : 1;
+    for (long n = places < static_cast<long>(kExactPowersOfTen.size()) ? 0 : places; n > 0; --n)
+        power = mul(power, 10);
+    const Extended magnitude = scale >= 0 ? mul(digits, power) : div(digits, power);
     return negative ? -magnitude : magnitude;
 }
 
@@ -269,9 +246,7 @@ std::int32_t ParseInt(std::string_view text)
 
 std::string FormatFixed(Extended value, int decimals, const Separators& separators)
 {
-    std::string text;
-    text.reserve(24);
-    appendFixedDigits(text, value, decimals);
+    std::string text = fixedDigits(value, decimals);
     constexpr std::size_t kWidth = 8;
     if (text.size() < kWidth)
         text.insert(0, kWidth - text.size(), ' ');
@@ -284,9 +259,7 @@ std::string FormatGeneral(Extended value, const Separators& separators)
         return std::signbit(value) ? "-0" : "0";
     if (std::fabs(value) < 0.00001L)
         return withSeparator(exponentForm(value), separators);
-    std::string text;
-    text.reserve(40);
-    appendFixedDigits(text, value, 15);
+    std::string text = fixedDigits(value, 15);
     const std::size_t sign = std::signbit(value) ? 1 : 0;
     const std::size_t point = text.find('.');
     if (point + 1 >= 17) // the separator at the 17th character or later
@@ -308,18 +281,18 @@ std::string FormatInt(std::int32_t value)
     return std::string(buffer, result.ptr);
 }
 
-Extended checkedFailure(Extended result)
-{
-    if (std::isnan(result))
-        throw InvalidOpError();
-    throw OverflowError();
-}
+Extended add(Extended a, Extended b) { return checked(a + b); }
+Extended sub(Extended a, Extended b) { return checked(a - b); }
+Extended mul(Extended a, Extended b) { return checked(a * b); }
 
-Extended divisionFailure(Extended a)
+Extended div(Extended a, Extended b)
 {
-    if (a == 0)
-        throw InvalidOpError();
-    throw DivByZeroError();
+    if (b == 0) {
+        if (a == 0)
+            throw InvalidOpError();
+        throw DivByZeroError();
+    }
+    return checked(a / b);
 }
 
 double stored(Extended value)

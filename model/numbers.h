@@ -4,7 +4,6 @@
 // field texts out. Locale-free: the separators are passed in explicitly.
 
 #include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,15 +40,11 @@ std::string FormatGeneral(Extended value, const Separators& separators);
 // A count as plain decimal digits.
 std::string FormatInt(std::int32_t value);
 
-// Checked arithmetic: an infinite or undefined result raises the matching error instead. Inline, since
-// every step of every calculation passes here; the rare failure is raised out of line.
-[[noreturn]] Extended checkedFailure(Extended result);
-[[noreturn]] Extended divisionFailure(Extended dividend);
-inline Extended checked(Extended result) { return std::isfinite(result) ? result : checkedFailure(result); }
-inline Extended add(Extended a, Extended b) { return checked(a + b); }
-inline Extended sub(Extended a, Extended b) { return checked(a - b); }
-inline Extended mul(Extended a, Extended b) { return checked(a * b); }
-inline Extended div(Extended a, Extended b) { return b == 0 ? divisionFailure(a) : checked(a / b); }
+// Checked arithmetic: an infinite or undefined result raises the matching error instead.
+Extended add(Extended a, Extended b);
+Extended sub(Extended a, Extended b);
+Extended mul(Extended a, Extended b);
+Extended div(Extended a, Extended b);
 
 // A working value rounded to the 64-bit double that unit variables keep; OverflowError beyond its range.
 double stored(Extended value);

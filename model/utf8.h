@@ -13,6 +13,6 @@ namespace quenlor {
 std::vector<std::string> utf8Characters(std::string_view text);
 
 // The number of characters of a text.
-inline int utf8Length(std::string_view text) { return static_cast<int>(utf8Characters(text).size()); }
+int utf8Length(std::string_view text);
 
 } // namespace quenlor

@@ -11,7 +11,7 @@ target="${1:-test}"
 
 run=(
   cmake ninja-build g++ make pkg-config
-  libgettextpo-dev libcli11-dev qt6-base-dev qt6-svg-dev
+  libgettextpo-dev libcli11-dev nlohmann-json3-dev qt6-base-dev qt6-svg-dev
   fontconfig fonts-wine
 )
 # The test and benchmark tools, the man page's scdoc, and the validators of the desktop entry, the

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -188,7 +189,8 @@ private:
 
 } // namespace
 
-MainWindow::MainWindow(Form& form, const uresourcestrings::TextTable& texts) : form_(form)
+MainWindow::MainWindow(Application& calculator)
+    : calculator_(calculator), form_(calculator.form()), document_(std::make_unique<DesignDocument>(calculator, this))
 {
     setObjectName(QString::fromStdString(std::string(kWindowName)));
     setPalette(lightSurface());
@@ -205,10 +207,11 @@ MainWindow::MainWindow(Form& form, const uresourcestrings::TextTable& texts) : f
         placeControl(*control);
     buildBevels();
     createShortcuts();
-
+    createMenus();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->setMenuBar(menuBar_);
     // The unit switch across the top, the pages filling the middle, the bar with the close button below.
     widget("radSistem")->setFixedHeight(placementOf("radSistem")->height);
     widget("Panel1")->setFixedHeight(placementOf("Panel1")->height);
@@ -219,12 +222,13 @@ MainWindow::MainWindow(Form& form, const uresourcestrings::TextTable& texts) : f
     // The pages are tall enough for every control at the design size; smaller, they scroll.
     const int pageHeight = kDesignHeight - 64 - 50 - 29 + kExtraHeight;
     const int chrome = pages_->tabBar()->sizeHint().height() + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    designSize_ = QSize(kDesignWidth, 64 + 50 + chrome + pageHeight);
+    // The menu bar comes on top of the design's height.
+    designSize_ = QSize(kDesignWidth, menuBar_->sizeHint().height() + 64 + 50 + chrome + pageHeight);
     resize(designSize_);
 
     for (const auto& control : form_.controls())
         refresh(*control);
-    describeForScreenReaders(texts);
+    describeForScreenReaders(calculator_.texts());
     form_.onDisplayChange = [this](Control& control) { refresh(control); };
     // A click on a tab brings its page to the front in the model too.
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
@@ -238,6 +242,59 @@ MainWindow::MainWindow(Form& form, const uresourcestrings::TextTable& texts) : f
 MainWindow::~MainWindow()
 {
     form_.onDisplayChange = nullptr; // the model may outlive its window
+}
+
+void MainWindow::createMenus()
+{
+    const auto text = [this](std::string_view key) { return QString::fromStdString(calculator_.texts().current(key)); };
+    const auto action = [&](QMenu* menu, std::string_view key, const QKeySequence& shortcut, auto slot) {
+        auto* created = menu->addAction(text(key));
+        created->setShortcut(shortcut);
+        created->setShortcutContext(Qt::WindowShortcut);
+        connect(created, &QAction::triggered, this, slot);
+        addAction(created); // the shortcut works wherever the focus is in the window
+        return created;
+    };
+    using namespace uresourcestrings;
+    menuBar_ = new QMenuBar(this);
+    // Qt's own button for the menus that do not fit, named for screen readers like every other button.
+    if (auto* more = menuBar_->findChild<QWidget*>("qt_menubar_ext_button"))
+        more->setAccessibleName(text(kMenuMore));
+    QMenu* file = menuBar_->addMenu(text(kMenuFile));
+    actionOpen = action(file, kMenuOpen, QKeySequence(Qt::CTRL | Qt::Key_O), [this] { document_->open(); });
+    actionSave = action(file, kMenuSave, QKeySequence(Qt::CTRL | Qt::Key_S), [this] { document_->save(); });
+    actionSaveAs =
+        action(file, kMenuSaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { document_->saveAs(); });
+    file->addSeparator();
+    actionExport = action(file, kMenuExport, QKeySequence(), [this] { document_->exportSheet(); });
+    actionPrint = action(file, kMenuPrint, QKeySequence(Qt::CTRL | Qt::Key_P), [this] { document_->print(); });
+    file->addSeparator();
+    // Quit and Instructions are the window-wide keys of createShortcuts, shown in the menus too.
+    actionQuit->setText(text(kMenuQuit));
+    file->addAction(actionQuit);
+    QMenu* edit = menuBar_->addMenu(text(kMenuEdit));
+    actionCopyResults = action(edit, kMenuCopyResults, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                               [this] { document_->copyResults(); });
+    QMenu* help = menuBar_->addMenu(text(kMenuHelp));
+    actionInstructions->setText(text(kMenuInstructions));
+    help->addAction(actionInstructions);
+    actionAbout = action(help, kMenuAbout, QKeySequence(), [this] { showAbout(); });
+}
+
+void MainWindow::showAbout()
+{
+    const auto text = [this](std::string_view key) { return QString::fromStdString(calculator_.texts().current(key)); };
+    using namespace uresourcestrings;
+    // The credits are those of the hidden panel on the flat plate page.
+    const QString version =
+        QString::fromStdString(fillIn(calculator_.texts().current(kAboutVersion), {QUENLOR_VERSION}));
+    const QString about = windowTitle() + "\n" + version + "\n\n" + text(kAboutLicence) + "\n\n" +
+                          displayText(form_.control("Label1").caption()) + "\n" +
+                          displayText(form_.control("Label2").caption());
+    QMessageBox box(QMessageBox::Information, text(kAboutTitle), about, QMessageBox::NoButton, this);
+    box.setObjectName("about");
+    box.setDefaultButton(box.addButton(text(kOkButton), QMessageBox::AcceptRole));
+    box.exec();
 }
 
 QWidget* MainWindow::widget(std::string_view name) const
@@ -643,13 +700,18 @@ void MainWindow::showEvent(QShowEvent* event)
     // The keyboard starts where Tab starts: the first field of the page.
     if (const std::vector<QWidget*> chain = tabChain(); !chain.empty() && focusWidget() == nullptr)
         chain.front()->setFocus(Qt::ActiveWindowFocusReason);
+    document_->markSaved(); // what the first showing computed is no change of the person's
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    event->accept();
+    // Closing asks about unsaved changes (through the host); Cancel keeps the window open.
     if (!form_.closed())
         userAction([&] { form_.close(); });
+    if (form_.closed() || programKilled)
+        event->accept();
+    else
+        event->ignore();
 }
 
 } // namespace quenlor::ui

@@ -4,14 +4,18 @@
 // and passing the user's actions to it.
 
 #include <QAction>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QWidget>
 
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "app/startup.h"
 #include "model/form.h"
+#include "ui/designdocument.h"
 #include "uresourcestrings/uresourcestrings.h"
 
 namespace quenlor::ui {
@@ -20,6 +24,7 @@ class MainWindow : public QWidget {
 public:
     // The interface texts name what the window description does not (the arrows of a spin box).
     MainWindow(Form& form, const uresourcestrings::TextTable& texts);
+    explicit MainWindow(Application& calculator);
     ~MainWindow() override;
 
     // The widget that shows a control; null for a name the window does not have.
@@ -34,9 +39,19 @@ public:
     // container by the tab order of the layout table, then the unit selection and Close.
     std::vector<QWidget*> tabChain() const;
 
-    // Window-wide keys: Ctrl+Q ends the program as Close does, F1 shows the instructions page.
-    QAction* actionQuit = nullptr;
-    QAction* actionInstructions = nullptr;
+    QMenuBar* menuBar() const { return menuBar_; }
+    DesignDocument& document() { return *document_; }
+
+    // The menu bar's actions, each with its shortcut.
+    QAction* actionOpen = nullptr;         // Ctrl+O
+    QAction* actionSave = nullptr;         // Ctrl+S
+    QAction* actionSaveAs = nullptr;       // Ctrl+Shift+S
+    QAction* actionExport = nullptr;       // the build sheet as PDF or HTML
+    QAction* actionPrint = nullptr;        // Ctrl+P
+    QAction* actionQuit = nullptr;         // Ctrl+Q
+    QAction* actionCopyResults = nullptr;  // Ctrl+Shift+C
+    QAction* actionInstructions = nullptr; // F1
+    QAction* actionAbout = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -44,6 +59,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The menu bar above the unit selection: File, Edit and Help, with the shortcuts of their actions.
+    void createMenus();
+    void showAbout();
     void buildControl(Control& control);
     void placeControl(Control& control);
     void buildBevels();
@@ -58,7 +76,10 @@ private:
     QWidget* pageScroll(const Control& page) const;
     QString panelTitle(const Control& container) const;
 
+    Application& calculator_;
     Form& form_;
+    std::unique_ptr<DesignDocument> document_;
+    QMenuBar* menuBar_ = nullptr;
     QTabWidget* pages_ = nullptr;
     std::vector<const Control*> pageControls_; // in the order of the tabs
     std::unordered_map<const Control*, QWidget*> widgets_;

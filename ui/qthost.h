@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include "model/host.h"
 #include "uresourcestrings/uresourcestrings.h"
 
@@ -15,9 +17,12 @@ public:
     // The interface texts give the boxes their title and button captions; set once start-up has them.
     void setTexts(const uresourcestrings::TextTable& texts) { texts_ = &texts; }
     void setWindow(QWidget* window) { window_ = window; }
+    // Asked before the window closes: false keeps it open.
+    void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
     void showMessage(const std::string& text) override;
     bool reportError(const std::string& text) override;
+    bool mayClose() override { return !closeGuard_ || closeGuard_(); }
     void closeWindow() override;
 
 private:
@@ -26,6 +31,7 @@ private:
 
     const uresourcestrings::TextTable* texts_ = nullptr;
     QWidget* window_ = nullptr;
+    std::function<bool()> closeGuard_;
 };
 
 } // namespace quenlor::ui

@@ -10,8 +10,9 @@ WindowedCalculator::WindowedCalculator(Separators separators, const StartupConte
 {
     host_.setTexts(calculator_.texts());
     userAction([&] { calculator_.form().create(); });
-    window_ = std::make_unique<MainWindow>(calculator_.form(), calculator_.texts());
+    window_ = std::make_unique<MainWindow>(calculator_);
     host_.setWindow(window_.get());
+    host_.setCloseGuard([this] { return window_->document().maybeSave(); });
 }
 
 } // namespace quenlor::ui

@@ -255,11 +255,77 @@ TextTable::TextTable()
         // Keyboard and screen readers: what a screen reader calls the arrows beside a spin box.
         {kSpinUpArrow, "Increase", "", Target::Caption},
         {kSpinDownArrow, "Decrease", "", Target::Caption},
+        {kMenuMore, "More menus", "", Target::Caption},
+        // Design files, the build sheet and the menu bar: the window's menus and dialogs, the messages of
+        // opening and saving (%1, %2, ... stand for the file and what is wrong), the sheet's headings.
+        {kMenuFile, "&File", "", Target::Caption},
+        {kMenuOpen, "&Open...", "", Target::Caption},
+        {kMenuSave, "&Save", "", Target::Caption},
+        {kMenuSaveAs, "Save &As...", "", Target::Caption},
+        {kMenuExport, "&Export Build Sheet...", "", Target::Caption},
+        {kMenuPrint, "&Print...", "", Target::Caption},
+        {kMenuQuit, "&Quit", "", Target::Caption},
+        {kMenuEdit, "&Edit", "", Target::Caption},
+        {kMenuCopyResults, "&Copy Results", "", Target::Caption},
+        {kMenuHelp, "&Help", "", Target::Caption},
+        {kMenuInstructions, "&Instructions", "", Target::Caption},
+        {kMenuAbout, "&About Quenlor", "", Target::Caption},
+        {kDialogOpen, "Open Design", "", Target::Caption},
+        {kDialogSave, "Save Design", "", Target::Caption},
+        {kDialogExport, "Export Build Sheet", "", Target::Caption},
+        {kFilterDesigns, "Quenlor designs (*.quenlor)", "", Target::Caption},
+        {kFilterPdf, "PDF documents (*.pdf)", "", Target::Caption},
+        {kFilterHtml, "Web pages (*.html)", "", Target::Caption},
+        {kUnsavedChanges, "The design has unsaved changes. Save them?", "", Target::Caption},
+        {kSaveButton, "Save", "", Target::Caption},
+        {kDiscardButton, "Discard", "", Target::Caption},
+        {kAboutTitle, "About Quenlor", "", Target::Caption},
+        {kAboutVersion, "Version %1", "", Target::Caption},
+        {kAboutLicence,
+         "Free software under the GNU General Public License, version 3 or later. It comes with no warranty.", "",
+         Target::Caption},
+        {kDesignCannotRead, "Cannot read %1: %2.", "", Target::Caption},
+        {kDesignNotJson, "%1 is not a design: it is not valid JSON (line %2, column %3).", "", Target::Caption},
+        {kDesignNotQuenlor, "%1 is not a Quenlor design: its \"format\" is not \"quenlor-design\".", "",
+         Target::Caption},
+        {kDesignNewer, "%1 is a design of version %2; this Quenlor reads designs up to version %3.", "",
+         Target::Caption},
+        {kDesignBadVersion, "%1 cannot be opened: its \"version\" is not a whole number from 1.", "", Target::Caption},
+        {kDesignBadUnits, "%1 cannot be opened: its \"units\" are not \"centimetres\" or \"inches\".", "",
+         Target::Caption},
+        {kDesignNotObject, "%1 cannot be opened: \"%2\" is not a JSON object.", "", Target::Caption},
+        {kDesignNotString, "%1 cannot be opened: the input %2 is not a string.", "", Target::Caption},
+        {kDesignBadItem, "%1 cannot be opened: the input %2 is not an item number from 0 to %3.", "", Target::Caption},
+        {kDesignUnknown, "%1: these inputs are unknown to this Quenlor and were skipped: %2.", "", Target::Caption},
+        {kDesignCannotSave, "Cannot save %1: %2.", "", Target::Caption},
+        {kDesignCannotExport, "Cannot export %1: %2.", "", Target::Caption},
+        {kSheetTitle, "Build Sheet", "", Target::Caption},
+        {kSheetUnits, "Units", "", Target::Caption},
+        {kSheetStack, "One Stack", "", Target::Caption},
+        {kSheetPlateOrder, "Plate order", "", Target::Caption},
+        {kSheetPlateLegend, "+ positive plate, n neutral plate, - negative plate", "", Target::Caption},
+        {kSheetDesignCheck, "Design Check", "", Target::Caption},
     };
     for (const Row& row : kRows) {
         texts_.push_back({std::string(row.key), std::string(row.defaultText), std::string(row.control), row.target,
                           std::string(row.defaultText)});
     }
+}
+
+std::string fillIn(std::string_view text, const std::vector<std::string>& values)
+{
+    std::string filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const auto number = static_cast<std::size_t>(next - '1');
+        if (text[i] == '%' && next >= '1' && next <= '9' && number < values.size()) {
+            filled += values[number];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
 }
 
 const std::string& TextTable::current(std::string_view key) const

@@ -27,9 +27,61 @@ inline constexpr std::string_view kCancelButton = "lclstrconsts.rsmbcancel";
 // Texts of the window that no control of the window description shows.
 inline constexpr std::string_view kSpinUpArrow = "uresourcestrings.rsspinuparrow";
 inline constexpr std::string_view kSpinDownArrow = "uresourcestrings.rsspindownarrow";
+// The button that shows the menus that do not fit on a narrow menu bar.
+inline constexpr std::string_view kMenuMore = "uresourcestrings.rsmenumore";
+
+// The texts of the design files, the build sheet and the menu bar, shown by the window and the messages
+// rather than copied into a control.
+inline constexpr std::string_view kMenuFile = "uresourcestrings.rsmenufile";
+inline constexpr std::string_view kMenuOpen = "uresourcestrings.rsmenuopen";
+inline constexpr std::string_view kMenuSave = "uresourcestrings.rsmenusave";
+inline constexpr std::string_view kMenuSaveAs = "uresourcestrings.rsmenusaveas";
+inline constexpr std::string_view kMenuExport = "uresourcestrings.rsmenuexport";
+inline constexpr std::string_view kMenuPrint = "uresourcestrings.rsmenuprint";
+inline constexpr std::string_view kMenuQuit = "uresourcestrings.rsmenuquit";
+inline constexpr std::string_view kMenuEdit = "uresourcestrings.rsmenuedit";
+inline constexpr std::string_view kMenuCopyResults = "uresourcestrings.rsmenucopyresults";
+inline constexpr std::string_view kMenuHelp = "uresourcestrings.rsmenuhelp";
+inline constexpr std::string_view kMenuInstructions = "uresourcestrings.rsmenuinstructions";
+inline constexpr std::string_view kMenuAbout = "uresourcestrings.rsmenuabout";
+inline constexpr std::string_view kDialogOpen = "uresourcestrings.rsdialogopen";
+inline constexpr std::string_view kDialogSave = "uresourcestrings.rsdialogsave";
+inline constexpr std::string_view kDialogExport = "uresourcestrings.rsdialogexport";
+inline constexpr std::string_view kFilterDesigns = "uresourcestrings.rsfilterdesigns";
+inline constexpr std::string_view kFilterPdf = "uresourcestrings.rsfilterpdf";
+inline constexpr std::string_view kFilterHtml = "uresourcestrings.rsfilterhtml";
+inline constexpr std::string_view kUnsavedChanges = "uresourcestrings.rsunsavedchanges";
+inline constexpr std::string_view kSaveButton = "uresourcestrings.rsbuttonsave";
+inline constexpr std::string_view kDiscardButton = "uresourcestrings.rsbuttondiscard";
+inline constexpr std::string_view kAboutTitle = "uresourcestrings.rsabouttitle";
+inline constexpr std::string_view kAboutVersion = "uresourcestrings.rsaboutversion";
+inline constexpr std::string_view kAboutLicence = "uresourcestrings.rsaboutlicence";
+inline constexpr std::string_view kDesignCannotRead = "uresourcestrings.rsdesigncannotread";
+inline constexpr std::string_view kDesignNotJson = "uresourcestrings.rsdesignnotjson";
+inline constexpr std::string_view kDesignNotQuenlor = "uresourcestrings.rsdesignnotquenlor";
+inline constexpr std::string_view kDesignNewer = "uresourcestrings.rsdesignnewer";
+inline constexpr std::string_view kDesignBadVersion = "uresourcestrings.rsdesignbadversion";
+inline constexpr std::string_view kDesignBadUnits = "uresourcestrings.rsdesignbadunits";
+inline constexpr std::string_view kDesignNotObject = "uresourcestrings.rsdesignnotobject";
+inline constexpr std::string_view kDesignNotString = "uresourcestrings.rsdesignnotstring";
+inline constexpr std::string_view kDesignBadItem = "uresourcestrings.rsdesignbaditem";
+inline constexpr std::string_view kDesignUnknown = "uresourcestrings.rsdesignunknown";
+inline constexpr std::string_view kDesignCannotSave = "uresourcestrings.rsdesigncannotsave";
+inline constexpr std::string_view kDesignCannotExport = "uresourcestrings.rsdesigncannotexport";
+inline constexpr std::string_view kSheetTitle = "uresourcestrings.rssheettitle";
+inline constexpr std::string_view kSheetUnits = "uresourcestrings.rssheetunits";
+inline constexpr std::string_view kSheetStack = "uresourcestrings.rssheetstack";
+inline constexpr std::string_view kSheetPlateOrder = "uresourcestrings.rssheetplateorder";
+inline constexpr std::string_view kSheetPlateLegend = "uresourcestrings.rssheetplatelegend";
+inline constexpr std::string_view kSheetDesignCheck = "uresourcestrings.rssheetdesigncheck";
+
+// A text with its placeholders %1 to %9 replaced by the values in order; a placeholder without a
+// value stays as it is.
+std::string fillIn(std::string_view text, const std::vector<std::string>& values);
 
 // The 84 texts of the program in their declared order (number n is element n - 1), then the platform's,
-// then the texts of the pages added since, which their pages show themselves, then the window's own.
+// then the texts of the pages added since, which their pages show themselves, then the window's own,
+// then the texts of the design files, the build sheet and the menu bar.
 class TextTable {
 public:
     TextTable();

@@ -15,6 +15,7 @@
 #include "app/translationsearch.h"
 #include "app/translationtemplate.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/folder.h"
 
 namespace quenlor {
 namespace {
@@ -30,30 +31,7 @@ Environment environment(std::map<std::string, std::string> variables)
     };
 }
 
-// A fresh folder for the files of one test.
-class Folder {
-public:
-    Folder()
-        : path_(fs::temp_directory_path() /
-                ("quenlor-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
-    {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Folder() { fs::remove_all(path_); }
-
-    fs::path write(const fs::path& name, const std::string& content) const
-    {
-        const fs::path file = path_ / name;
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << content;
-        return file;
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using testsupport::Folder;
 
 const std::string kHeader = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
 

@@ -53,6 +53,9 @@ TEST(ScriptFaults, StopTheScriptWithTheLineAndExitCodeTwo)
         {"caret rxNapon 1 x", "bad LEN: x"},
         {"get txtCelija extra", "unexpected words at the end of the line"},
         {"answer maybe", "answer takes ok or cancel, not maybe"},
+        {"open", "missing FILE"},
+        {"save \"cell.quenlor\" now", "unexpected words at the end of the line"},
+        {"open \"cell.quenlor\"", "this session may touch no file"}, // a runner given only the window
     };
     for (const Case& c : cases) {
         const ScriptRun run = runScript(std::string("get txtCelija\n\n  # a comment\n") + c.line + "\nget txtNapon\n");

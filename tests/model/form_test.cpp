@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,57 @@ TEST_F(FormTest, HiddenControlsCannotBeUsed)
     form.textBox("hidden").userKey("9");
     EXPECT_EQ(form.textBox("hidden").text(), "8");
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(FormTest, RestoringAStatePutsEveryControlBackWithoutRunningAHandler)
+{
+    showWindow();
+    const FormState saved = form.state();
+    form.textBox("box").userEdit("7");
+    form.textBox("box").setSelection(0, 1);
+    form.spinBox("plates").userEdit("9");
+    form.radioGroup("units").userSelect(1);
+    form.radioGroup("units").setItem(0, "mm");
+    form.control("panel").setCaption("changed");
+    form.textBox("hidden").setVisible(true);
+    calls.clear();
+    std::vector<std::string> redrawn;
+    form.onDisplayChange = [&](Control& control) { redrawn.push_back(control.name()); };
+
+    form.restore(saved);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(redrawn, (std::vector<std::string>{"panel", "box", "hidden", "plates", "units"}));
+    EXPECT_EQ(form.textBox("box").text(), "12");
+    EXPECT_EQ(form.textBox("box").selStart(), 2);
+    EXPECT_EQ(form.textBox("box").selLength(), 0);
+    EXPECT_EQ(form.spinBox("plates").text(), "2");
+    EXPECT_EQ(form.spinBox("plates").value(), 2);
+    EXPECT_EQ(form.radioGroup("units").itemIndex(), -1);
+    EXPECT_EQ(form.radioGroup("units").items()[0], "cm");
+    EXPECT_EQ(form.control("panel").caption(), "");
+    EXPECT_FALSE(form.textBox("hidden").visible());
+    // Restored, the spin box keeps its rules: a value of 2 again, so "9" changes it and runs its handler.
+    form.spinBox("plates").userEdit("9");
+    EXPECT_EQ(calls.size(), 1u);
+
+    redrawn.clear();
+    form.restore(form.state()); // nothing differs: nothing is redrawn
+    EXPECT_TRUE(redrawn.empty());
+    EXPECT_THROW(form.restore(FormState{}), std::logic_error);
+}
+
+TEST_F(FormTest, TheHostMayKeepTheWindowOpen)
+{
+    showWindow();
+    host.allowClose = false; // as when the person cancels saving unsaved changes
+    form.close();
+    EXPECT_FALSE(form.closed());
+    EXPECT_TRUE(form.showing());
+    EXPECT_EQ(host.closes, 0);
+    host.allowClose = true;
+    form.close();
+    EXPECT_TRUE(form.closed());
+    EXPECT_EQ(host.closes, 1);
 }
 
 TEST(WindowDescription, EveryBindingNamesAControlOfTheDescription)

@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/errors.h"
+#include "model/exactdecimal.h"
 #include "model/numbers.h"
 
 namespace quenlor {
@@ -204,6 +206,52 @@ TEST(FormatGeneral, ReadsBackAsTheSameValueForAbsurdMagnitudes)
         EXPECT_NEAR(static_cast<double>(std::log10(back / value)), 0.0, 1e-13) << text;
     }
     EXPECT_EQ(FormatFixed(std::ldexp(1.0L, 130), 2, kPoint), "1361129467683753853853498429727072845824.00");
+}
+
+// The digits of whole numbers and fractions are exact however they are found: the quick 64- and
+// 128-bit ways agree with the full decimal expansion, up to their limits and past them.
+TEST(ExactDigits, AgreeWithTheFullDecimalExpansion)
+{
+    // The reference: the expansion's digits, placed by its exponent.
+    const auto expandedFraction = [](Extended fraction, int count) {
+        const ExactDecimal decimal = exactDecimal(fraction);
+        std::string digits = decimal.digits == "0" ? "" : decimal.digits;
+        const auto places = static_cast<std::size_t>(-decimal.exponent);
+        digits.insert(0, places > digits.size() ? places - digits.size() : 0, '0');
+        digits.resize(static_cast<std::size_t>(count), '0');
+        return digits;
+    };
+    std::vector<Extended> fractions{0.0L,
+                                    0.5L,
+                                    0.005L,
+                                    0.0005L,
+                                    0.9999999999999999999L,
+                                    std::nextafter(1.0L, 0.0L),
+                                    0x1p-64L,
+                                    0x1p-65L,
+                                    0x1p-128L,
+                                    0x1p-16445L,
+                                    1e-15L,
+                                    5e-16L,
+                                    0.1L,
+                                    2.0L / 3};
+    Extended x = 0.123456789L;
+    for (int i = 0; i < 200; ++i) {
+        x = x * 7.31L - std::floor(x * 7.31L); // wanders over [0, 1)
+        fractions.push_back(std::ldexp(x, -(i % 70)));
+    }
+    for (const Extended fraction : fractions) {
+        for (const int count : {1, 2, 3, 15, 19, 20, 25}) {
+            SCOPED_TRACE(std::to_string(static_cast<double>(fraction)) + " to " + std::to_string(count));
+            EXPECT_EQ(fractionDigits(fraction, count), expandedFraction(fraction, count));
+        }
+    }
+    for (const Extended whole : {0.0L, 1.0L, 1e15L, 0x1p63L, 0x1p64L - 1, 0x1p64L, 0x1p64L + 4096, 1e30L}) {
+        const ExactDecimal decimal = exactDecimal(whole);
+        const std::string expanded =
+            decimal.digits == "0" ? "0" : decimal.digits + std::string(static_cast<std::size_t>(decimal.exponent), '0');
+        EXPECT_EQ(integerDigits(whole), expanded);
+    }
 }
 
 TEST(FormatInt, WritesPlainDigits)

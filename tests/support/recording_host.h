@@ -17,12 +17,14 @@ public:
         reports.push_back(text);
         return answerOk;
     }
+    bool mayClose() override { return allowClose; }
     void closeWindow() override { ++closes; }
 
     std::vector<std::string> messages;
     std::vector<std::string> reports;
     int closes = 0;
     bool answerOk = true;
+    bool allowClose = true;
 };
 
 } // namespace quenlor::testsupport

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The design file: a JSON object with its format, version, unit system and the text of every input.
+//   {"format": "quenlor-design", "version": 1, "units": "inches",
+//    "inputs": {"rxNapon": "13.8", ...}, "check": {"chkFaraday": "90", ...}}
+// A file is read whole or refused whole, with the reason and the place.
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "designfile/design.h"
+
+namespace quenlor::designfile {
+
+inline constexpr std::string_view kDesignFormat = "quenlor-design";
+inline constexpr int kDesignVersion = 1; // the newest version this program reads and the one it writes
+
+// Why a file is refused. The details name the place, in the order the message of each fault wants them.
+enum class Fault {
+    CannotRead, // details: the system's reason
+    NotJson,    // line, column
+    NotQuenlor, // no "format": "quenlor-design", or not even an object
+    Newer,      // the file's version, the newest this program reads
+    BadVersion,
+    BadUnits,
+    NotObject, // the member ("inputs" or "check")
+    NotString, // the input, as inputs.NAME or check.NAME
+    BadItem,   // the input, the last item number
+};
+
+struct Refusal {
+    Fault fault;
+    std::vector<std::string> details;
+};
+
+// The design as a file's text: two-space indentation, inputs in the design's order, UTF-8.
+std::string designJson(const Design& design);
+
+// Reads a design file's text. Members other than those above are left for later versions to use.
+std::variant<Design, Refusal> parseDesign(std::string_view text);
+
+} // namespace quenlor::designfile

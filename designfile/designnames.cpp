@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "designfile/designnames.h"
+
+namespace quenlor::designfile {
+
+const std::vector<std::string_view>& designInputs()
+{
+    static const std::vector<std::string_view> names{
+        // Flat plate page
+        "rxNapon", "rxBrojPloca", "txtStak", "txtDuzina", "txtSirina", "txtRadniA", "txtDuzinaK", "txtRadniAK",
+        "txtPrecnikU", "txtDuzinaU", "txtOperativniU",
+        // Unipolar page
+        "rxNapon1", "rxBrojPloca1", "txtStak1", "txtDuzina1", "txtSirina1", "txtRadniA1", "txtDuzinaK1", "txtRadniAK1",
+        // Cell dimension page
+        "txtDebljinaKrajnjePloce", "txtBrojKrajnjihPloca", "txtDebljinaPloce", "txtDebljinaDihtunga",
+        "txtDuzinaKrajnjePloce", "txtSirinaKrajnjePloce", "txtPrecnikKrajnjePloce"};
+    return names;
+}
+
+const std::vector<std::string_view>& checkInputs()
+{
+    static const std::vector<std::string_view> names{
+        "chkSource",    "chkFaraday",   "chkGasTemp",     "chkPressure",     "chkEnclosure",
+        "chkReservoir", "revTargetLpm", "revSupplyVolts", "revVoltsPerCell", "revStacks"};
+    return names;
+}
+
+const std::vector<std::string_view>& checkOutputs()
+{
+    static const std::vector<std::string_view> names{"chkVoltsPerCell",
+                                                     "chkLoad",
+                                                     "chkGasStp",
+                                                     "chkGasReal",
+                                                     "chkMMW",
+                                                     "chkMMWReal",
+                                                     "chkEfficiency",
+                                                     "chkHeat",
+                                                     "chkWhPerLitre",
+                                                     "chkWaterUse",
+                                                     "chkRefill",
+                                                     "chkTimeTo1",
+                                                     "chkTimeTo4",
+                                                     "chkWarnings",
+                                                     "revWaterCells",
+                                                     "revPlates",
+                                                     "revActualVoltsPerCell",
+                                                     "revAmps",
+                                                     "revPlateArea",
+                                                     "revPlateSide",
+                                                     "revWatts"};
+    return names;
+}
+
+std::vector<Control*> present(const Form& form, const std::vector<std::string_view>& names)
+{
+    std::vector<Control*> controls;
+    for (const std::string_view name : names) {
+        if (Control* control = form.find(name))
+            controls.push_back(control);
+    }
+    return controls;
+}
+
+} // namespace quenlor::designfile

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Which controls make up a design: the inputs of the cell pages in the order a design is entered, and
+// the Design Check page's inputs and outputs, which a form has only where that page is built.
+
+#include <string_view>
+#include <vector>
+
+#include "model/form.h"
+
+namespace quenlor::designfile {
+
+// Every input of the flat plate, unipolar and cell dimension pages, in the order opening a design
+// enters them: each cell page's settings, then its plate, gasket and tube sizes and amps; then the cell
+// dimension page, whose end plate sizes come last because the plate size handlers of both cell pages
+// rewrite them. The hidden tube count, which nothing reads, is no input a person can type.
+const std::vector<std::string_view>& designInputs();
+
+// The Design Check page: its inputs (chkSource is a radio group whose text in a design is its item
+// number) and its outputs. Entered after every input above.
+const std::vector<std::string_view>& checkInputs();
+const std::vector<std::string_view>& checkOutputs();
+
+// The controls of a list of names that the form has, in the list's order.
+std::vector<Control*> present(const Form& form, const std::vector<std::string_view>& names);
+
+} // namespace quenlor::designfile

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The batch mode: each row equals a fresh start with the row's design entered, whatever the number of
+// calculators computing side by side; the CSV reader says where a record breaks the rules.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "automation/batch.h"
+#include "automation/csv.h"
+#include "designfile/design.h"
+#include "tests/support/folder.h"
+#include "tests/support/recording_host.h"
+
+namespace quenlor::automation {
+namespace {
+
+std::vector<CsvRecord> readAll(std::string_view text)
+{
+    std::vector<CsvRecord> records;
+    CsvReader reader(text);
+    while (auto record = reader.next())
+        records.push_back(std::move(*record));
+    return records;
+}
+
+TEST(CsvReader, ReadsRecordsAndSaysWhereOneBreaksTheRules)
+{
+    const std::vector<CsvRecord> records = readAll("\xEF\xBB\xBF"
+                                                   "a,b\r\n"
+                                                   "\n"
+                                                   "\"x, \"\"y\"\"\",\"two\r\nlines\"\n"
+                                                   "1,\"2\"3\n"
+                                                   "4,5\"6\n"
+                                                   ",\n"
+                                                   "\"open,7");
+    ASSERT_EQ(records.size(), 6u);
+    const struct {
+        std::vector<std::string> fields;
+        int line;
+        const char* fault;
+    } expected[] = {
+        {{"a", "b"}, 1, ""},
+        {{"x, \"y\"", "two\r\nlines"}, 3, ""},
+        {{"1", "2"}, 5, "a character after the closing quote of a field"},
+        {{"4", "5"}, 6, "a quote inside a field that does not start with one"},
+        {{"", ""}, 7, ""},
+        {{"open,7"}, 8, "a quoted field is not closed"},
+    };
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(records[i].fields, expected[i].fields);
+        EXPECT_EQ(records[i].line, expected[i].line);
+        EXPECT_EQ(records[i].fault, expected[i].fault);
+    }
+}
+
+TEST(CsvWriter, QuotesOnlyWhatNeedsIt)
+{
+    EXPECT_EQ(csvRecord({"plain", "a,b", "say \"hi\"", "two\nlines", " spaced "}),
+              "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\", spaced \r\n");
+    // What the writer writes, the reader reads back.
+    const std::vector<std::string> fields{"x", "\"", ",,", "\r\n", ""};
+    EXPECT_EQ(readAll(csvRecord(fields)).front().fields, fields);
+}
+
+// Designs that vary every input a row may set, some of them failing.
+struct Row {
+    designfile::Design design;
+    std::string csv;
+};
+
+std::vector<Row> rows()
+{
+    std::vector<Row> rows;
+    for (int i = 0; i < 30; ++i) {
+        Row row;
+        row.design.units = i % 3 == 0 ? designfile::Units::Centimetres : designfile::Units::Inches;
+        row.design.inputs = {{"rxNapon", std::to_string(10 + i) + ".5"},
+                             {"rxBrojPloca", std::to_string(2 + i % 11)},
+                             {"txtDuzina", i % 7 == 0 ? "x" : std::to_string(3 + i % 4)},
+                             {"rxBrojPloca1", std::to_string(3 + i % 5)},
+                             {"txtDebljinaPloce", i % 10 == 4 ? "" : "0.0" + std::to_string(50 + i)}};
+        row.csv = "row " + std::to_string(i) + "," + std::string(designfile::unitsName(row.design.units));
+        for (const auto& [name, text] : row.design.inputs)
+            row.csv += "," + text;
+        // An empty cell keeps the first-run text: the fresh start below must not enter it.
+        std::erase_if(row.design.inputs, [](const auto& input) { return input.second.empty(); });
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(Batch, EachRowIsAFreshStartWithItsDesignEnteredForAnyNumberOfWorkers)
+{
+    std::string csv = "name,units,rxNapon,rxBrojPloca,txtDuzina,rxBrojPloca1,txtDebljinaPloce\n";
+    for (const Row& row : rows())
+        csv += row.csv + "\n";
+    csv += "broken,inches,\"12\n"; // the last record never closes its quote
+
+    Batch one(Separators{}, {}, 1);
+    const Batch::Outcome outcome = one.run(csv, ResultFormat::Csv);
+    Batch three(Separators{}, {}, 3);
+    EXPECT_EQ(three.run(csv, ResultFormat::Csv).output, outcome.output);
+    EXPECT_EQ(outcome.failedRows, 1);
+
+    const std::vector<CsvRecord> written = readAll(outcome.output);
+    ASSERT_EQ(written.size(), rows().size() + 2);
+    EXPECT_EQ(written.back().fields.back(), "line 32: a quoted field is not closed");
+    int zeroRules = 0;
+    for (std::size_t i = 0; i < rows().size(); ++i) {
+        SCOPED_TRACE(i);
+        testsupport::RecordingHost host;
+        Application fresh(host, Separators{});
+        fresh.start();
+        designfile::applyDesign(fresh.form(), rows()[i].design);
+        std::vector<std::string> expected{"row " + std::to_string(i)};
+        const std::vector<std::string> values = ResultColumns(fresh.form()).values();
+        expected.insert(expected.end(), values.begin(), values.end());
+        expected.emplace_back(); // no error: a text that is no number ends in the "0" rule, as on screen
+        EXPECT_EQ(written[i + 1].fields, expected);
+        EXPECT_TRUE(host.reports.empty());
+        zeroRules += fresh.form().textBox("txtDuzinaKrajnjePloce").text() == "0" ? 1 : 0; // the plate size rule
+    }
+    EXPECT_GT(zeroRules, 0);
+}
+
+TEST(Batch, AReportOfUncaughtErrorsFailsItsRowOnly)
+{
+    Batch batch(Separators{});
+    const Batch::Outcome outcome =
+        batch.run("name,txtDebljinaDihtunga,rxNapon\nfirst,x,13\nsecond,0.3,14\n", ResultFormat::Json);
+    EXPECT_EQ(outcome.failedRows, 1);
+    EXPECT_NE(outcome.output.find("\"rxNapon\": \"13\""), std::string::npos);
+    EXPECT_NE(outcome.output.find("\"error\": \"line 2: \\\"x\\\" is an invalid float.\"}"), std::string::npos);
+    EXPECT_NE(outcome.output.find("\"txtDebljinaDihtunga\": \"0.3\", "), std::string::npos);
+    EXPECT_NE(outcome.output.find("\"error\": null}\n]\n"), std::string::npos);
+}
+
+TEST(RunBatch, AFileThatCannotBeReadOrWrittenIsAUsageError)
+{
+    testsupport::Folder folder;
+    const auto input = folder.write("designs.csv", "rxNapon\n12\n");
+    const struct {
+        BatchOptions options;
+        std::string error;
+    } cases[] = {
+        {{(folder.path() / "missing.csv").string(), std::nullopt, "csv"},
+         "quenlor: --batch: cannot read " + (folder.path() / "missing.csv").string() + ": No such file or directory\n"},
+        {{input.string(), (folder.path() / "no" / "out.csv").string(), "csv"},
+         "quenlor: --batch: cannot write " + (folder.path() / "no" / "out.csv").string() +
+             ": No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        std::ostringstream errors;
+        EXPECT_EQ(runBatch(c.options, Separators{}, {}, out, errors), 2);
+        EXPECT_EQ(errors.str(), c.error);
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
+} // namespace
+} // namespace quenlor::automation

@@ -1,0 +1,311 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Design files: saved and opened again they give back every input and every output, a refused file
+// changes nothing and says why, and a save that is cut short leaves the old file whole.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <tuple>
+#include <vector>
+
+#include "app/startup.h"
+#include "designfile/atomicfile.h"
+#include "designfile/designjson.h"
+#include "designfile/designnames.h"
+#include "designfile/openandsave.h"
+#include "tests/support/folder.h"
+#include "tests/support/recording_host.h"
+
+namespace quenlor::designfile {
+namespace {
+
+using testsupport::Folder;
+namespace fs = std::filesystem;
+
+// A started calculator with its own host, and what opening and saving a file there does.
+struct Calculator {
+    explicit Calculator(Separators separators = {}) : application(host, std::move(separators)) { application.start(); }
+
+    Form& form() { return application.form(); }
+    std::string text(std::string_view name) { return form().textBox(name).text(); }
+    bool open(const fs::path& file)
+    {
+        return openDesignFile(form(), application.texts(), file, [this] { application.restoreFirstRun(); });
+    }
+    bool save(const fs::path& file) { return saveDesignFile(form(), application.texts(), file); }
+
+    testsupport::RecordingHost host;
+    Application application;
+};
+
+// Types a text into every input of the cell pages, as a person would, in the order a design is opened.
+void typeEveryInput(Form& form, const std::string& separator)
+{
+    int n = 0;
+    for (const std::string_view name : designInputs()) {
+        // Whole numbers for the spin boxes; decimals, written with the separator, for the rest.
+        const bool spin = dynamic_cast<SpinBox*>(&form.control(name)) != nullptr;
+        form.textBox(name).userEdit(spin ? std::to_string(3 + n % 9) : std::to_string(2 + n % 7) + separator + "25");
+        ++n;
+    }
+}
+
+class RoundTrip : public ::testing::TestWithParam<std::tuple<Units, const char*>> {};
+
+TEST_P(RoundTrip, SavingAndOpeningGivesBackEveryInputAndOutput)
+{
+    const auto [units, separator] = GetParam();
+    const Separators separators{separator, std::string(separator) == "," ? "." : ","};
+    Folder folder;
+    const fs::path file = folder.path() / "design.quenlor";
+
+    Calculator typed(separators);
+    typed.form().radioGroup("radSistem").userSelect(static_cast<int>(units));
+    typeEveryInput(typed.form(), separator);
+    ASSERT_TRUE(typed.save(file));
+    const FormState saved = typed.form().state();
+
+    // A fresh calculator shows what typing showed; so does the same one after more typing.
+    Calculator fresh(separators);
+    ASSERT_TRUE(fresh.open(file));
+    EXPECT_TRUE(fresh.form().state() == saved);
+    typed.form().radioGroup("radSistem").userSelect(1 - static_cast<int>(units));
+    typeEveryInput(typed.form(), separator);
+    typed.form().textBox("txtDebljinaPloce").userEdit("");
+    ASSERT_TRUE(typed.open(file));
+    EXPECT_TRUE(typed.form().state() == saved);
+    EXPECT_TRUE(fresh.host.messages.empty());
+
+    const Design design = currentDesign(fresh.form());
+    EXPECT_EQ(design.units, units);
+    ASSERT_EQ(design.inputs.size(), designInputs().size());
+    for (const auto& [name, text] : design.inputs)
+        EXPECT_EQ(text, typed.text(name)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitsAndSeparators, RoundTrip,
+                         ::testing::Combine(::testing::Values(Units::Centimetres, Units::Inches),
+                                            ::testing::Values(".", ",")));
+
+TEST(DesignFile, IsWrittenAsDocumented)
+{
+    Folder folder;
+    Calculator calculator;
+    calculator.form().textBox("rxNapon").userEdit("13.8");
+    ASSERT_TRUE(calculator.save(folder.path() / "a.quenlor"));
+    EXPECT_EQ(folder.read("a.quenlor"), R"({
+  "format": "quenlor-design",
+  "version": 1,
+  "units": "inches",
+  "inputs": {
+    "rxNapon": "13.8",
+    "rxBrojPloca": "2",
+    "txtStak": "1",
+    "txtDuzina": "4",
+    "txtSirina": "4",
+    "txtRadniA": "5",
+    "txtDuzinaK": "4",
+    "txtRadniAK": "5",
+    "txtPrecnikU": "1",
+    "txtDuzinaU": "10",
+    "txtOperativniU": "5",
+    "rxNapon1": "12",
+    "rxBrojPloca1": "2",
+    "txtStak1": "1",
+    "txtDuzina1": "4",
+    "txtSirina1": "4",
+    "txtRadniA1": "5",
+    "txtDuzinaK1": "4",
+    "txtRadniAK1": "5",
+    "txtDebljinaKrajnjePloce": "0.5",
+    "txtBrojKrajnjihPloca": "2",
+    "txtDebljinaPloce": "0.065",
+    "txtDebljinaDihtunga": "0.25",
+    "txtDuzinaKrajnjePloce": "5",
+    "txtSirinaKrajnjePloce": "5",
+    "txtPrecnikKrajnjePloce": "5"
+  },
+  "check": {
+    "chkSource": "0",
+    "chkFaraday": "100",
+    "chkGasTemp": "25",
+    "chkPressure": "101.325",
+    "chkEnclosure": "200",
+    "chkReservoir": "1",
+    "revTargetLpm": "1",
+    "revSupplyVolts": "13.8",
+    "revVoltsPerCell": "2",
+    "revStacks": "1"
+  }
+}
+)");
+}
+
+TEST(DesignFile, ARefusedFileChangesNothingAndSaysWhyAndWhere)
+{
+    struct Case {
+        const char* content;
+        const char* message; // after the file's name
+    } cases[] = {
+        {"{\n  \"format\": \"quenlor-design\",\n  \"version\": 1,,\n}",
+         " is not a design: it is not valid JSON (line 3, column 16)."},
+        {"", " is not a design: it is not valid JSON (line 1, column 1)."},
+        {"{\"format\": \"spreadsheet\", \"version\": 1, \"units\": \"inches\"}",
+         " is not a Quenlor design: its \"format\" is not \"quenlor-design\"."},
+        {"[\"quenlor-design\"]", " is not a Quenlor design: its \"format\" is not \"quenlor-design\"."},
+        {"{\"format\": \"quenlor-design\", \"version\": 2, \"units\": \"inches\"}",
+         " is a design of version 2; this Quenlor reads designs up to version 1."},
+        {"{\"format\": \"quenlor-design\", \"version\": \"1\", \"units\": \"inches\"}",
+         " cannot be opened: its \"version\" is not a whole number from 1."},
+        {"{\"format\": \"quenlor-design\", \"version\": 0, \"units\": \"inches\"}",
+         " cannot be opened: its \"version\" is not a whole number from 1."},
+        {"{\"format\": \"quenlor-design\", \"version\": 1, \"units\": \"mm\"}",
+         " cannot be opened: its \"units\" are not \"centimetres\" or \"inches\"."},
+        {"{\"format\": \"quenlor-design\", \"version\": 1, \"units\": \"inches\", \"inputs\": [\"24\"]}",
+         " cannot be opened: \"inputs\" is not a JSON object."},
+        {"{\"format\": \"quenlor-design\", \"version\": 1, \"units\": \"centimetres\", "
+         "\"inputs\": {\"rxNapon\": \"24\", \"rxBrojPloca\": 7}}",
+         " cannot be opened: the input inputs.rxBrojPloca is not a string."},
+        {"{\"format\": \"quenlor-design\", \"version\": 1, \"units\": \"inches\", \"check\": {\"chkFaraday\": null}}",
+         " cannot be opened: the input check.chkFaraday is not a string."},
+    };
+    Folder folder;
+    Calculator calculator;
+    calculator.form().textBox("rxNapon").userEdit("24");
+    const FormState before = calculator.form().state();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        const fs::path file = folder.write("refused.quenlor", c.content);
+        calculator.host.messages.clear();
+        EXPECT_FALSE(calculator.open(file));
+        EXPECT_EQ(calculator.host.messages, std::vector<std::string>{file.string() + c.message});
+        EXPECT_TRUE(calculator.form().state() == before);
+    }
+    // A file that cannot be read at all: missing, or a folder.
+    for (const auto& [file, reason] : {std::pair{folder.path() / "missing.quenlor", "No such file or directory"},
+                                       std::pair{folder.path(), "Is a directory"}}) {
+        calculator.host.messages.clear();
+        EXPECT_FALSE(calculator.open(file));
+        EXPECT_EQ(calculator.host.messages,
+                  std::vector<std::string>{"Cannot read " + file.string() + ": " + reason + "."});
+        EXPECT_TRUE(calculator.form().state() == before);
+    }
+}
+
+TEST(DesignFile, UnknownInputsAreSkippedAndNamedInOneMessage)
+{
+    Folder folder;
+    const fs::path file = folder.write("design.quenlor", R"({"format": "quenlor-design", "version": 1,
+        "units": "centimetres", "future": true,
+        "inputs": {"txtNowhere": "1", "rxNapon": "24", "txtPovrsina": "99"},
+        "check": {"chkFaraday": "90"}})");
+    Calculator calculator;
+    ASSERT_TRUE(calculator.open(file));
+    EXPECT_EQ(calculator.host.messages,
+              std::vector<std::string>{file.string() + ": these inputs are unknown to this Quenlor and were skipped: "
+                                                       "txtNowhere, txtPovrsina."});
+    EXPECT_EQ(calculator.form().radioGroup("radSistem").itemIndex(), 0);
+    EXPECT_EQ(calculator.text("rxNapon"), "24");
+    EXPECT_EQ(calculator.text("txtNapon"), "24");
+    EXPECT_EQ(calculator.text("txtPovrsina"), "   16.00");
+}
+
+// The Design Check page's inputs are saved and opened with the rest.
+TEST(DesignFile, HoldsTheDesignCheckInputs)
+{
+    Folder folder;
+    testsupport::RecordingHost host;
+    Application withCheck(host, Separators{});
+    withCheck.start();
+    withCheck.form().radioGroup("chkSource").userSelect(3);
+    withCheck.form().textBox("chkFaraday").userEdit("85");
+    const fs::path file = folder.path() / "check.quenlor";
+    ASSERT_TRUE(saveDesignFile(withCheck.form(), withCheck.texts(), file));
+    EXPECT_NE(
+        folder.read("check.quenlor").find("\"check\": {\n    \"chkSource\": \"3\",\n    \"chkFaraday\": \"85\",\n"),
+        std::string::npos);
+
+    testsupport::RecordingHost freshHost;
+    Application fresh(freshHost, Separators{});
+    fresh.start();
+    ASSERT_TRUE(openDesignFile(fresh.form(), fresh.texts(), file, [&] { fresh.restoreFirstRun(); }));
+    EXPECT_EQ(fresh.form().radioGroup("chkSource").itemIndex(), 3);
+    EXPECT_EQ(fresh.form().textBox("chkFaraday").text(), "85");
+
+    // An item number the group does not have refuses the file.
+    const fs::path bad = folder.write("bad.quenlor", R"({"format": "quenlor-design", "version": 1,
+        "units": "inches", "check": {"chkFaraday": "70", "chkSource": "5"}})");
+    const FormState before = fresh.form().state();
+    EXPECT_FALSE(openDesignFile(fresh.form(), fresh.texts(), bad, [&] { fresh.restoreFirstRun(); }));
+    EXPECT_EQ(freshHost.messages.back(),
+              bad.string() + " cannot be opened: the input check.chkSource is not an item number from 0 to 4.");
+    EXPECT_TRUE(fresh.form().state() == before);
+}
+
+// A save that fails or is cut short while writing leaves the old file whole, whether the program goes
+// on (the write fails) or dies (killed by the file size limit in the middle of the write).
+TEST(AtomicSave, AnInterruptedSaveLeavesTheOldFileWhole)
+{
+    Folder folder;
+    const fs::path file = folder.write("design.quenlor", "the old design\n");
+    const std::string large(1 << 20, 'x');
+    const auto limitFileSize = [] {
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+
+    EXPECT_EXIT(
+        {
+            limitFileSize();
+            writeFileAtomically(file, large);
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(folder.read("design.quenlor"), "the old design\n");
+    // What the dead process was writing is left in a hidden file beside it, for no one to read.
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        if (entry.path().filename() != "design.quenlor") {
+            EXPECT_EQ(entry.path().filename().string().rfind(".design.quenlor.", 0), 0u);
+            fs::remove(entry.path());
+        }
+    }
+
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_IGN);
+            limitFileSize();
+            try {
+                writeFileAtomically(file, large);
+            } catch (const std::system_error& error) {
+                // The write fails; no temporary file is left beside the old one.
+                const bool alone = std::distance(fs::directory_iterator(file.parent_path()), {}) == 1;
+                std::exit(error.code() == std::errc::file_too_large && alone ? 3 : 4);
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(3), "");
+    EXPECT_EQ(folder.read("design.quenlor"), "the old design\n");
+
+    writeFileAtomically(file, "the new design\n");
+    EXPECT_EQ(folder.read("design.quenlor"), "the new design\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(AtomicSave, AFailedSaveIsToldAndKeepsTheOldFile)
+{
+    Folder folder;
+    Calculator calculator;
+    const fs::path missingFolder = folder.path() / "no such folder" / "design.quenlor";
+    EXPECT_FALSE(calculator.save(missingFolder));
+    EXPECT_EQ(calculator.host.messages,
+              std::vector<std::string>{"Cannot save " + missingFolder.string() + ": No such file or directory."});
+    EXPECT_FALSE(calculator.save(folder.path()));
+    EXPECT_TRUE(fs::is_directory(folder.path()));
+}
+
+} // namespace
+} // namespace quenlor::designfile

@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The menu bar driven with real key presses, offscreen: its shortcuts, the file dialogs, the prompt
+// about unsaved changes, the build sheet on the clipboard, in PDF and HTML, and on the printer.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "ui/fieldedit.h"
+#include "ui/windowedcalculator.h"
+
+using namespace quenlor;
+using namespace quenlor::ui;
+
+namespace {
+
+// Runs `answer` on the next modal dialog (or the next menu) of type T once it is open.
+template <class T>
+void whenOpen(std::function<void(T*)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<T*>(std::is_base_of_v<QMenu, T> ? QApplication::activePopupWidget()
+                                                                    : QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            whenOpen<T>(answer); // not open yet: look again
+            return;
+        }
+        answer(dialog);
+    });
+}
+
+// Chooses a file in the next file dialog, or cancels it with an empty name.
+void chooseFile(const QString& file)
+{
+    whenOpen<QFileDialog>([file](QFileDialog* dialog) {
+        if (file.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(file);
+        static_cast<QDialog*>(dialog)->accept(); // what its Open or Save button does
+    });
+}
+
+// Clicks the button of the given role in the next message box, and keeps what it said.
+void answerBox(QMessageBox::ButtonRole role, QString* shown = nullptr)
+{
+    whenOpen<QMessageBox>([role, shown](QMessageBox* box) {
+        if (shown != nullptr)
+            *shown = box->text();
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == role) {
+                button->click();
+                return;
+            }
+        }
+    });
+}
+
+QByteArray contentOf(const QString& file)
+{
+    QFile in(file);
+    in.open(QIODevice::ReadOnly);
+    return in.readAll();
+}
+
+} // namespace
+
+class MenusTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WindowedCalculator> calculator;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    MainWindow& window() { return calculator->window(); }
+    QString path(const char* name) const { return folder->filePath(name); }
+    FieldEdit* edit(const char* name)
+    {
+        QWidget* widget = window().widget(name);
+        if (auto* spin = dynamic_cast<SpinField*>(widget))
+            return spin->edit();
+        return dynamic_cast<FieldEdit*>(widget);
+    }
+    QString text(const char* name) { return edit(name)->text(); }
+    // Selects the whole text and types over it, key by key; the focus stays there.
+    void typeOver(const char* name, const QString& keys)
+    {
+        FieldEdit* field = edit(name);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, keys);
+    }
+    // A shortcut pressed where the person is typing, back in the window after any dialog.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : &window(), key, modifiers);
+    }
+
+private slots:
+    void initTestCase() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        calculator = std::make_unique<WindowedCalculator>(Separators{});
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        window().activateWindow();
+        edit("rxNapon")->setFocus();
+    }
+    void cleanup()
+    {
+        calculator.reset();
+        folder.reset();
+    }
+
+    void theMenuBarStandsAboveTheUnitSelectionAndTheWindowGrowsByIt()
+    {
+        QWidget* units = window().widget("radSistem");
+        QCOMPARE(window().menuBar()->geometry().top(), 0);
+        QCOMPARE(units->geometry().top(), window().menuBar()->geometry().bottom() + 1);
+        const QStringList menus{"File", "Edit", "Help"};
+        QStringList shown;
+        for (QAction* menu : window().menuBar()->actions())
+            shown << menu->text().remove('&');
+        QCOMPARE(shown, menus);
+    }
+
+    void copyResultsPutsTheBuildSheetOnTheClipboard()
+    {
+        typeOver("rxBrojPloca", "8");
+        press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY(copied.startsWith("Quenlor: Build Sheet\n"));
+        QVERIFY(copied.contains("Plate order\t+ n n n n n n -\n"));
+        QVERIFY(copied.contains("# Series Plates\t8\n"));
+    }
+
+    void f1ShowsTheInstructions()
+    {
+        press(Qt::Key_F1, Qt::NoModifier);
+        auto* page = qobject_cast<QScrollArea*>(window().pages()->currentWidget());
+        QVERIFY(page != nullptr);
+        QCOMPARE(page->widget(), window().pageContent("TabSheet1"));
+    }
+
+    void saveAsksForAFileOnceThenSavesThereAndOpenGivesItBack()
+    {
+        typeOver("rxNapon", "13.8");
+        chooseFile(path("first.quenlor"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(contentOf(path("first.quenlor")).contains("\"rxNapon\": \"13.8\""));
+
+        // Saved once, the design is saved to the same file without a dialog.
+        typeOver("rxNapon", "14");
+        bool dialogShown = false;
+        QTimer guard;
+        connect(&guard, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                dialogShown = true;
+                modal->close();
+            }
+        });
+        guard.start(10);
+        press(Qt::Key_S, Qt::ControlModifier);
+        QTest::qWait(50);
+        guard.stop();
+        QVERIFY(!dialogShown);
+        QVERIFY(contentOf(path("first.quenlor")).contains("\"rxNapon\": \"14\""));
+
+        // Save As writes another file; opening the first gives back its texts and outputs, after
+        // asking about the changes typed since.
+        chooseFile(path("second.quenlor"));
+        press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(QFile::exists(path("second.quenlor")));
+        typeOver("rxNapon", "24");
+        QString asked;
+        answerBox(QMessageBox::DestructiveRole, &asked);
+        chooseFile(path("first.quenlor"));
+        press(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(asked, QString("The design has unsaved changes. Save them?"));
+        QCOMPARE(text("rxNapon"), QString("14"));
+        QCOMPARE(text("txtNapon"), QString("14"));
+        QVERIFY(!window().document().unsaved());
+    }
+
+    void quitAsksAboutUnsavedChangesAndCancelKeepsTheWindow()
+    {
+        // Nothing typed: quitting asks nothing.
+        QVERIFY(!window().document().unsaved());
+        typeOver("txtDuzina", "7");
+        QVERIFY(window().document().unsaved());
+        QString asked;
+        answerBox(QMessageBox::RejectRole, &asked);
+        press(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(asked, QString("The design has unsaved changes. Save them?"));
+        QVERIFY(window().isVisible());
+        QVERIFY(!calculator->form().closed());
+
+        // Save, then cancel the file dialog: still open. The close button asks as well.
+        answerBox(QMessageBox::AcceptRole);
+        chooseFile(QString());
+        QTest::mouseClick(static_cast<QPushButton*>(window().widget("kmdZatvori")), Qt::LeftButton);
+        QVERIFY(window().isVisible());
+        QVERIFY(!calculator->form().closed());
+
+        // Discard ends the program with exit code 0.
+        QTimer::singleShot(0, [this] {
+            answerBox(QMessageBox::DestructiveRole);
+            press(Qt::Key_Q, Qt::ControlModifier);
+        });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(calculator->form().closed());
+    }
+
+    void closingAfterSavingAsksNothing()
+    {
+        typeOver("txtDuzina", "7");
+        chooseFile(path("saved.quenlor"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        QTimer::singleShot(0, [this] { window().close(); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(calculator->form().closed());
+    }
+
+    void exportWritesTheBuildSheetAsPdfOrHtml()
+    {
+        typeOver("rxBrojPloca", "5");
+        for (const char* name : {"sheet.pdf", "sheet.html"}) {
+            chooseFile(path(name));
+            // File menu by its mnemonic, then Export by its own.
+            whenOpen<QMenu>([](QMenu* menu) { QTest::keyClick(menu, Qt::Key_E); });
+            press(Qt::Key_F, Qt::AltModifier);
+            QTRY_VERIFY(QFile::exists(path(name)));
+        }
+        QVERIFY(contentOf(path("sheet.pdf")).startsWith("%PDF-"));
+        const QByteArray html = contentOf(path("sheet.html"));
+        QVERIFY(html.contains("<td>Plate order</td><td class=\"value\">+ n n n -</td>"));
+        QVERIFY(html.contains("<td>Total Depth</td>"));
+    }
+
+    void printOpensThePrintDialog()
+    {
+        bool opened = false;
+        whenOpen<QPrintDialog>([&opened](QPrintDialog* dialog) {
+            opened = true;
+            dialog->reject();
+        });
+        press(Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(opened);
+    }
+
+    void aboutNamesTheVersionTheLicenceAndTheCredits()
+    {
+        QString shown;
+        answerBox(QMessageBox::AcceptRole, &shown);
+        whenOpen<QMenu>([](QMenu* menu) { QTest::keyClick(menu, Qt::Key_A); });
+        press(Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(!shown.isEmpty());
+        QVERIFY(shown.contains("Version " QUENLOR_VERSION));
+        QVERIFY(shown.contains("GNU General Public License"));
+        QVERIFY(shown.contains("Measure twice, build once"));
+    }
+};
+
+QTEST_MAIN(MenusTest)
+#include "menus_test.moc"

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/designdocument.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextDocument>
+
+#include <filesystem>
+
+#include "designfile/buildsheet.h"
+#include "designfile/openandsave.h"
+#include "ui/useraction.h"
+
+namespace quenlor::ui {
+namespace {
+
+std::filesystem::path pathOf(const QString& file) { return QFile::encodeName(file).toStdString(); }
+
+// The extension a file chosen under a dialog's name filter gets when it has none: "*.pdf" in
+// "PDF documents (*.pdf)".
+QString suffixOf(const QString& filter)
+{
+    const qsizetype star = filter.lastIndexOf("*.");
+    return star < 0 ? QString() : filter.mid(star + 2).chopped(filter.endsWith(')') ? 1 : 0);
+}
+
+} // namespace
+
+DesignDocument::DesignDocument(Application& calculator, QWidget* window) : calculator_(calculator), window_(window) {}
+
+QString DesignDocument::text(std::string_view key) const
+{
+    return QString::fromStdString(calculator_.texts().current(key));
+}
+
+void DesignDocument::markSaved() { saved_ = designfile::currentDesign(calculator_.form()); }
+
+bool DesignDocument::unsaved() const { return designfile::currentDesign(calculator_.form()) != saved_; }
+
+QString DesignDocument::chooseFile(QFileDialog::AcceptMode mode, std::string_view title,
+                                   const QStringList& filters) const
+{
+    QFileDialog dialog(window_, text(title));
+    dialog.setObjectName("fileDialog");
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(suffixOf(filters.front()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    if (!file_.isEmpty())
+        dialog.setDirectory(QFileInfo(file_).absolutePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
+
+void DesignDocument::open()
+{
+    if (!maybeSave())
+        return;
+    const QString chosen =
+        chooseFile(QFileDialog::AcceptOpen, uresourcestrings::kDialogOpen, {text(uresourcestrings::kFilterDesigns)});
+    if (chosen.isEmpty())
+        return;
+    // Entering the design may end in a report of uncaught errors, whose Cancel ends the program.
+    userAction([&] {
+        if (designfile::openDesignFile(calculator_.form(), calculator_.texts(), pathOf(chosen),
+                                       [this] { calculator_.restoreFirstRun(); })) {
+            file_ = chosen;
+            markSaved();
+        }
+    });
+}
+
+bool DesignDocument::save()
+{
+    if (file_.isEmpty())
+        return saveAs();
+    if (!designfile::saveDesignFile(calculator_.form(), calculator_.texts(), pathOf(file_)))
+        return false;
+    markSaved();
+    return true;
+}
+
+bool DesignDocument::saveAs()
+{
+    const QString chosen =
+        chooseFile(QFileDialog::AcceptSave, uresourcestrings::kDialogSave, {text(uresourcestrings::kFilterDesigns)});
+    if (chosen.isEmpty() || !designfile::saveDesignFile(calculator_.form(), calculator_.texts(), pathOf(chosen)))
+        return false;
+    file_ = chosen;
+    markSaved();
+    return true;
+}
+
+designfile::BuildSheet DesignDocument::sheet() const
+{
+    return designfile::buildSheet(calculator_.form(), calculator_.texts());
+}
+
+void DesignDocument::exportSheet()
+{
+    const QString chosen = chooseFile(QFileDialog::AcceptSave, uresourcestrings::kDialogExport,
+                                      {text(uresourcestrings::kFilterPdf), text(uresourcestrings::kFilterHtml)});
+    if (chosen.isEmpty())
+        return;
+    const designfile::BuildSheet sheet = this->sheet();
+    std::string content = designfile::sheetHtml(sheet);
+    if (!chosen.endsWith(".html", Qt::CaseInsensitive) && !chosen.endsWith(".htm", Qt::CaseInsensitive)) {
+        // Any other name is a PDF, made in memory so that the file is written whole or not at all.
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&pdf);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setTitle(QString::fromStdString(sheet.title));
+            writer.setCreator("Quenlor");
+            QTextDocument document;
+            document.setHtml(QString::fromStdString(content));
+            document.print(&writer);
+        }
+        content = pdf.data().toStdString();
+    }
+    designfile::exportFile(calculator_.form(), calculator_.texts(), pathOf(chosen), content);
+}
+
+void DesignDocument::print()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, window_);
+    dialog.setObjectName("printDialog");
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QTextDocument document;
+    document.setHtml(QString::fromStdString(designfile::sheetHtml(sheet())));
+    document.print(&printer);
+}
+
+void DesignDocument::copyResults() const
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(designfile::sheetText(sheet())));
+}
+
+bool DesignDocument::maybeSave()
+{
+    if (!unsaved())
+        return true;
+    QMessageBox box(QMessageBox::Warning, window_->windowTitle(), text(uresourcestrings::kUnsavedChanges),
+                    QMessageBox::NoButton, window_);
+    box.setObjectName("unsavedChanges");
+    QPushButton* save = box.addButton(text(uresourcestrings::kSaveButton), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(text(uresourcestrings::kDiscardButton), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(text(uresourcestrings::kCancelButton), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return this->save();
+    return box.clickedButton() == discard;
+}
+
+} // namespace quenlor::ui
