@@ -26,8 +26,11 @@ void edit(Session& session, const Arguments& arguments)
 
 void type(Session& session, const Arguments& arguments)
 {
-    for (const std::string& key : utf8Characters(arguments.text)) {
-        session.event([&] { arguments.as<TextBox>().userKey(key); });
+    const std::string_view text = arguments.text;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t size = utf8CharacterSize(text, at);
+        session.event([&] { arguments.as<TextBox>().userKey(std::string(text.substr(at, size))); });
+        at += size;
         if (session.form.closed())
             break;
     }

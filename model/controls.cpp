@@ -183,26 +183,25 @@ void TextBox::userKey(std::string key)
         return;
 
     setSelection(selStart_, selLength_); // a handler may have shortened the text under the caret
-    std::vector<std::string> characters = utf8Characters(text());
-    auto at = characters.begin() + selStart_;
+    const std::string& current = text(); // read in place: the new text is built before it is written
+    // The bytes the key replaces: the selection, or for a backspace without one the character before it.
+    std::size_t from = utf8Offset(current, selStart_);
+    const std::size_t to = from + utf8Offset(std::string_view(current).substr(from), selLength_);
     int caret = selStart_;
     if (key == "\b") {
-        if (selLength_ > 0) {
-            characters.erase(at, at + selLength_);
-        } else if (selStart_ > 0) {
-            characters.erase(at - 1);
+        if (selLength_ == 0 && selStart_ > 0) {
+            from = utf8Offset(current, selStart_ - 1);
             --caret;
         }
+        key.clear(); // a backspace inserts nothing
     } else if (static_cast<unsigned char>(key[0]) < 32) {
         return; // tab, enter and other control keys move the focus or do nothing; they insert no text
     } else {
-        characters.erase(at, at + selLength_);
-        characters.insert(characters.begin() + selStart_, key);
         ++caret;
     }
     std::string changed;
-    for (const auto& character : characters)
-        changed += character;
+    changed.reserve(current.size() - (to - from) + key.size());
+    changed.append(current, 0, from).append(key).append(current, to);
     // The user's change runs the change rule; the caret then follows the key, unless a handler
     // rewrote the box, which leaves the caret at the end of the new text.
     write(changed);
