@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 RUN_DIR ?= $(BUILD_DIR)-run
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench screenshots pot package fuzz clean
+.PHONY: deps configure build run test test-sanitize bench screenshots pot package fuzz fuzz-smoke clean
 
 deps:
 	bash scripts/install-deps.sh test
@@ -25,6 +25,16 @@ run:
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j2
+
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer, leaks detected, in its
+# own build folder.
+SANITIZE_DIR ?= build-sanitize
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENLOR_SANITIZE=ON -DQUENLOR_BENCH=OFF
+	cmake --build $(SANITIZE_DIR)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j2
 
 # Every user action against the same conversions through the C library, then the window's first frame
 # against a plain Qt window with the same widgets, under a virtual X server.
