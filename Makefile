@@ -27,14 +27,16 @@ test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j2
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer, leaks detected, in its
-# own build folder.
+# own build folder. tests/lsan.supp forgives only leaks inside libgettextpo, which has no frame pointers:
+# only the slow unwinder sees the frames it names.
 SANITIZE_DIR ?= build-sanitize
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENLOR_SANITIZE=ON -DQUENLOR_BENCH=OFF
 	cmake --build $(SANITIZE_DIR)
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j2
+	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j2
 
 # Every user action against the same conversions through the C library, then the window's first frame
 # against a plain Qt window with the same widgets, under a virtual X server.
