@@ -101,10 +101,13 @@ private:
 std::string charsetOf(po_file_t po)
 {
     // Without a header, or with the template's placeholder, the file is taken to be UTF-8.
-    const char* header = po_file_domain_header(po, nullptr);
-    if (header == nullptr)
+    // The header comes back as a copy for the caller to free, though gettext-po.h declares it const; so
+    // does the field taken from it.
+    const std::unique_ptr<char, decltype(&std::free)> header(const_cast<char*>(po_file_domain_header(po, nullptr)),
+                                                             &std::free);
+    if (!header)
         return "UTF-8";
-    std::unique_ptr<char, decltype(&std::free)> field(po_header_field(header, "Content-Type"), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> field(po_header_field(header.get(), "Content-Type"), &std::free);
     if (!field)
         return "UTF-8";
     const std::string contentType = field.get();
