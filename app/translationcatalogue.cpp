@@ -3,14 +3,15 @@
 
 #include <gettext-po.h>
 #include <iconv.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <memory>
-#include <unistd.h>
 #include <utility>
 
 namespace quenlor {
@@ -119,42 +120,41 @@ std::string charsetOf(po_file_t po)
     return charset.empty() || charset == "CHARSET" ? "UTF-8" : charset;
 }
 
-// The file the reader is given: the catalogue itself, or, when it starts with a UTF-8 byte-order mark
-// (no syntax error, though the reader takes it for one), a temporary copy without the mark.
-class ReadableCopy {
+// The reader takes only a file name. The catalogue's bytes go into an anonymous file in memory, which the
+// reader opens by its name under /proc; it vanishes with its last descriptor, so nothing is left behind,
+// whatever TMPDIR says and however the process ends.
+class MemoryFile {
 public:
-    ReadableCopy(const std::filesystem::path& file, std::string_view content) : path_(file)
+    explicit MemoryFile(std::string_view content) : descriptor_(memfd_create("quenlor-catalogue", MFD_CLOEXEC))
     {
-        if (content.rfind("\xEF\xBB\xBF", 0) != 0)
-            return;
-        std::error_code error;
-        std::string name = (std::filesystem::temp_directory_path(error) / "quenlor-catalogue-XXXXXX").string();
-        const int descriptor = mkstemp(name.data());
-        if (descriptor < 0) {
-            path_.clear();
-            return;
+        while (descriptor_ >= 0 && !content.empty()) {
+            const ssize_t written = write(descriptor_, content.data(), content.size());
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                close(descriptor_);
+                descriptor_ = -1;
+                return;
+            }
+            content.remove_prefix(static_cast<std::size_t>(written));
         }
-        copy_ = path_ = name;
-        const std::string_view rest = content.substr(3);
-        if (write(descriptor, rest.data(), rest.size()) != static_cast<ssize_t>(rest.size()))
-            path_.clear();
-        close(descriptor);
     }
-    ReadableCopy(const ReadableCopy&) = delete;
-    ReadableCopy& operator=(const ReadableCopy&) = delete;
-    ~ReadableCopy()
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+    ~MemoryFile()
     {
-        std::error_code error;
-        if (!copy_.empty())
-            std::filesystem::remove(copy_, error);
+        if (descriptor_ >= 0)
+            close(descriptor_);
     }
 
-    // Empty when no copy could be written.
-    const std::filesystem::path& path() const { return path_; }
+    // Empty when the file could not be made.
+    std::string name() const
+    {
+        return descriptor_ < 0 ? std::string() : "/proc/self/fd/" + std::to_string(descriptor_);
+    }
 
 private:
-    std::filesystem::path path_;
-    std::filesystem::path copy_;
+    int descriptor_;
 };
 
 } // namespace
@@ -177,17 +177,30 @@ std::optional<TranslationCatalogue> readTranslationCatalogue(const std::filesyst
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
         return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error)
         return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream in(file, std::ios::binary);
+    std::string content(size, '\0');
+    in.read(content.data(), static_cast<std::streamsize>(size));
+    // A file that changed size while it was read is not read whole.
+    if (!in || in.peek() != std::ifstream::traits_type::eof())
+        return std::nullopt;
+    return parseTranslationCatalogue(content);
+}
 
+std::optional<TranslationCatalogue> parseTranslationCatalogue(std::string_view content)
+{
+    // A UTF-8 byte-order mark is no syntax error, though the reader takes it for one.
+    if (content.starts_with("\xEF\xBB\xBF"))
+        content.remove_prefix(3);
     po_file_t po = nullptr;
     {
-        const ReadableCopy readable(file, content);
-        if (readable.path().empty())
+        const MemoryFile memory(content);
+        const std::string name = memory.name();
+        if (name.empty())
             return std::nullopt;
-        po = readPoFile(readable.path().c_str());
+        po = readPoFile(name.c_str());
     }
     if (po == nullptr)
         return std::nullopt;

@@ -30,8 +30,12 @@ private:
     std::vector<Entry> entries_;
 };
 
-// Reads a catalogue: only entries with a reference line and a non-empty translation are kept. None when
-// the file cannot be read, reports a syntax error, or names a character set it cannot be converted from.
+// Reads a catalogue file: only entries with a reference line and a non-empty translation are kept. None
+// when the file cannot be read, reports a syntax error, or names a character set it cannot be converted
+// from.
 std::optional<TranslationCatalogue> readTranslationCatalogue(const std::filesystem::path& file);
+
+// The same from the bytes of a catalogue file, in memory: nothing is written to any file system.
+std::optional<TranslationCatalogue> parseTranslationCatalogue(std::string_view content);
 
 } // namespace quenlor

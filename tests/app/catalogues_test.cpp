@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -34,6 +36,28 @@ Environment environment(std::map<std::string, std::string> variables)
 using testsupport::Folder;
 
 const std::string kHeader = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+
+// An environment variable set for as long as this lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable()
+    {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
 
 TEST(SystemLanguage, ComesFromTheLocaleVariables)
 {
@@ -141,6 +165,22 @@ TEST(ReadCatalogue, IgnoresWhatItCannotReadWhole)
                                  "#: a.b\nmsgid \"x\"\nmsgstr \"\xa9irina\"\n"));
     ASSERT_TRUE(latin.has_value());
     EXPECT_EQ(latin->translate("a.b", ""), "\xc5\xa0irina");
+}
+
+TEST(ReadCatalogue, ReadsAByteOrderMarkWithoutWritingAFile)
+{
+    Folder folder;
+    const fs::path file = folder.write("bom.po", "\xEF\xBB\xBF" + kHeader + "#: a.b\nmsgid \"x\"\nmsgstr \"y\"\n");
+    // Nowhere a copy could go: TMPDIR names no folder, and the working directory has been removed.
+    const ScopedVariable tmpdir("TMPDIR", (folder.path() / "missing").string());
+    const fs::path workingDirectory = fs::current_path();
+    fs::create_directory(folder.path() / "gone");
+    fs::current_path(folder.path() / "gone");
+    fs::remove(folder.path() / "gone");
+    const auto catalogue = readTranslationCatalogue(file);
+    fs::current_path(workingDirectory);
+    ASSERT_TRUE(catalogue.has_value());
+    EXPECT_EQ(catalogue->translate("a.b", ""), "y");
 }
 
 TEST(ApplyCatalogue, ReplacesRatherThanAdds)
