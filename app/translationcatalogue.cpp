@@ -11,6 +11,7 @@
 #include <csetjmp>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <utility>
 
@@ -180,6 +181,10 @@ std::optional<TranslationCatalogue> readTranslationCatalogue(const std::filesyst
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error)
         return std::nullopt;
+    if (size > kMaxCatalogueBytes) {
+        std::cerr << "quenlor: " << file.string() << " is larger than 4 MiB; it is not read as a translation\n";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     std::string content(size, '\0');
     in.read(content.data(), static_cast<std::streamsize>(size));

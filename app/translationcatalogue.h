@@ -2,6 +2,7 @@
 #pragma once
 // Translation catalogues in the gettext PO format, read whole or not at all.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,9 +31,13 @@ private:
     std::vector<Entry> entries_;
 };
 
+// The largest catalogue read, in bytes. The program's own texts make a few kilobytes, so a larger file
+// translates nothing of them, and reading it would only cost start-up time and memory.
+inline constexpr std::uintmax_t kMaxCatalogueBytes = 4 * 1024 * 1024;
+
 // Reads a catalogue file: only entries with a reference line and a non-empty translation are kept. None
-// when the file cannot be read, reports a syntax error, or names a character set it cannot be converted
-// from.
+// when the file cannot be read, is larger than kMaxCatalogueBytes (said on standard error), reports a
+// syntax error, or names a character set it cannot be converted from.
 std::optional<TranslationCatalogue> readTranslationCatalogue(const std::filesystem::path& file);
 
 // The same from the bytes of a catalogue file, in memory: nothing is written to any file system.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -36,6 +37,18 @@ Environment environment(std::map<std::string, std::string> variables)
 using testsupport::Folder;
 
 const std::string kHeader = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+
+// What the code under test writes to standard error while this lives.
+class CapturedErrors {
+public:
+    CapturedErrors() : old_(std::cerr.rdbuf(text_.rdbuf())) {}
+    ~CapturedErrors() { std::cerr.rdbuf(old_); }
+    std::string text() const { return text_.str(); }
+
+private:
+    std::ostringstream text_;
+    std::streambuf* old_;
+};
 
 // An environment variable set for as long as this lives.
 class ScopedVariable {
@@ -165,6 +178,24 @@ TEST(ReadCatalogue, IgnoresWhatItCannotReadWhole)
                                  "#: a.b\nmsgid \"x\"\nmsgstr \"\xa9irina\"\n"));
     ASSERT_TRUE(latin.has_value());
     EXPECT_EQ(latin->translate("a.b", ""), "\xc5\xa0irina");
+}
+
+TEST(ReadCatalogue, IgnoresAFileLargerThanFourMebibytesAndSaysSo)
+{
+    Folder folder;
+    // One entry, padded with a comment line to exactly 4 MiB.
+    std::string content = kHeader + "#: a.b\nmsgid \"x\"\nmsgstr \"y\"\n# ";
+    content.append(4 * 1024 * 1024 - content.size() - 1, 'x');
+    content += '\n';
+    const fs::path atLimit = folder.write("limit.po", content);
+    const fs::path over = folder.write("over.po", content + "\n");
+    CapturedErrors errors;
+    const auto read = readTranslationCatalogue(atLimit);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->translate("a.b", ""), "y");
+    EXPECT_EQ(errors.text(), "");
+    EXPECT_FALSE(readTranslationCatalogue(over).has_value());
+    EXPECT_EQ(errors.text(), "quenlor: " + over.string() + " is larger than 4 MiB; it is not read as a translation\n");
 }
 
 TEST(ReadCatalogue, ReadsAByteOrderMarkWithoutWritingAFile)
