@@ -221,8 +221,11 @@ std::optional<TranslationCatalogue> parseTranslationCatalogue(std::string_view c
             iteratorOwner(iterator, &po_message_iterator_free);
         while (po_message_t message = po_next_message(iterator)) {
             const po_filepos_t reference = po_message_filepos(message, 0);
-            if (po_message_is_obsolete(message) || reference == nullptr || *po_message_msgstr(message) == '\0')
-                continue; // the header and entries without a reference translate nothing
+            // The header (the entry with the empty msgid, even when it carries a reference line), obsolete
+            // entries and entries without a reference or a translation translate nothing.
+            if (*po_message_msgid(message) == '\0' || po_message_is_obsolete(message) || reference == nullptr ||
+                *po_message_msgstr(message) == '\0')
+                continue;
             std::string identifier = po_filepos_file(reference);
             if (const std::size_t line = po_filepos_start_line(reference); line != static_cast<std::size_t>(-1))
                 identifier += ":" + std::to_string(line);
