@@ -81,17 +81,35 @@ public:
             iconv_close(handle_);
     }
 
+    // None when the text is not valid in the character set.
     std::optional<std::string> operator()(std::string_view text) const
     {
         iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+        // Room for the usual case; a character set in which one byte stands for a whole ligature (TSCII)
+        // needs more, and the room doubles until the text fits.
         std::string out(text.size() * 4 + 16, '\0');
         char* in = const_cast<char*>(text.data());
         std::size_t inLeft = text.size();
-        char* outPtr = out.data();
-        std::size_t outLeft = out.size();
-        if (iconv(handle_, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
-            return std::nullopt;
-        out.resize(out.size() - outLeft);
+        std::size_t used = 0;
+        // The text, then the end of it: a converter that holds characters back to see what follows
+        // (TSCII's does) gives them out only when told that nothing does.
+        for (bool flushing = false;;) {
+            char* outPtr = out.data() + used;
+            std::size_t outLeft = out.size() - used;
+            const std::size_t result = flushing ? iconv(handle_, nullptr, nullptr, &outPtr, &outLeft)
+                                                : iconv(handle_, &in, &inLeft, &outPtr, &outLeft);
+            used = out.size() - outLeft;
+            if (result != static_cast<std::size_t>(-1)) {
+                if (flushing)
+                    break;
+                flushing = true;
+            } else if (errno == E2BIG) {
+                out.resize(out.size() * 2);
+            } else {
+                return std::nullopt;
+            }
+        }
+        out.resize(used);
         return out;
     }
 
