@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -15,6 +16,46 @@ namespace quenlor::automation {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The longest line a script may have, in bytes, its line end aside: far beyond any command a person
+// would write, and a bound on what a script that never ends a line (/dev/zero) can make the program hold.
+constexpr std::size_t kMaxLineBytes = 1024 * 1024;
+
+enum class LineRead { Line, End, TooLong, Unreadable };
+
+// The lines of a script, each without its line end ("\n" or "\r\n"), never reading more than a byte
+// past the limit; a NUL byte is a byte like any other.
+class LineReader {
+public:
+    explicit LineReader(std::istream& script) : script_(script) {}
+
+    LineRead next(std::string& line)
+    {
+        script_.getline(buffer_.get(), kBufferBytes);
+        std::size_t length = static_cast<std::size_t>(script_.gcount());
+        if (script_.bad())
+            return LineRead::Unreadable;
+        if (length == 0 && script_.eof())
+            return LineRead::End;
+        if (script_.fail() && !script_.eof())
+            return LineRead::TooLong; // the buffer filled before the line ended
+        if (!script_.eof())
+            --length; // the "\n", read but not stored
+        if (length > 0 && buffer_[length - 1] == '\r')
+            --length;
+        if (length > kMaxLineBytes)
+            return LineRead::TooLong;
+        line.assign(buffer_.get(), length);
+        return LineRead::Line;
+    }
+
+private:
+    // The longest line, its "\r", one byte to see that it goes on, and the terminating NUL getline adds.
+    static constexpr std::size_t kBufferBytes = kMaxLineBytes + 3;
+
+    std::istream& script_;
+    std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(kBufferBytes);
+};
 
 } // namespace
 
@@ -87,19 +128,27 @@ private:
 
 int ScriptRunner::run(std::istream& script, std::ostream& errors)
 {
+    const auto fault = [&](int number, const std::string& what) {
+        out_.flush();
+        errors << "script error: line " << number << ": " << what << '\n';
+        return 2;
+    };
+    LineReader lines(script);
     std::string text;
-    for (int number = 1; !form_.closed() && std::getline(script, text); ++number) {
-        if (!text.empty() && text.back() == '\r')
-            text.pop_back();
+    for (int number = 1; !form_.closed(); ++number) {
+        switch (lines.next(text)) {
+        case LineRead::End: return 0;
+        case LineRead::TooLong: return fault(number, "the line is longer than 1 MiB");
+        case LineRead::Unreadable: return fault(number, "the script cannot be read");
+        case LineRead::Line: break;
+        }
         Line line(text);
         if (line.atEnd() || text[text.find_first_not_of(" \t")] == '#')
             continue;
         try {
             runCommand(line);
-        } catch (const ScriptFault& fault) {
-            out_.flush();
-            errors << "script error: line " << number << ": " << fault.what() << '\n';
-            return 2;
+        } catch (const ScriptFault& scriptFault) {
+            return fault(number, scriptFault.what());
         }
     }
     return 0;

@@ -73,5 +73,19 @@ TEST(ScriptLines, AcceptWindowsLineEndsAndBlanksAroundWords)
     EXPECT_EQ(run.errors, "");
 }
 
+TEST(ScriptLines, MayHoldOneMebibyteAndNoMore)
+{
+    // A line of exactly 1 MiB, its line end aside, runs; one byte more is a fault of that line.
+    const std::string command = "edit txtDuzina \"7\"";
+    const std::string longest = command + std::string(1024 * 1024 - command.size(), ' ');
+    const ScriptRun fits = runScript("get txtCelija\n" + longest + "\r\nget txtDuzina\n");
+    EXPECT_EQ(fits.exitCode, 0);
+    EXPECT_EQ(fits.out, "txtCelija \"1\"\ntxtDuzina \"7\"\n");
+    const ScriptRun over = runScript("get txtCelija\n" + longest + " \nget txtDuzina\n");
+    EXPECT_EQ(over.exitCode, 2);
+    EXPECT_EQ(over.out, "txtCelija \"1\"\n");
+    EXPECT_EQ(over.errors, "script error: line 2: the line is longer than 1 MiB\n");
+}
+
 } // namespace
 } // namespace quenlor::automation

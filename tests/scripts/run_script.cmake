@@ -8,6 +8,8 @@
 #   # env: A=B ...     environment variables (the locale is C unless a script says otherwise)
 #   # data: DIR        a folder of tests/data, copied to a fresh working directory (else an empty one)
 #   # program-in: DIR  run a copy of the program from this folder of the working directory
+#   # script: PATH     give --script this path instead of the script itself (/dev/zero, a folder, ...);
+#                      the script file then only describes the test
 # So no test depends on the machine's own locale, language or files.
 
 get_filename_component(dir ${SCRIPT} DIRECTORY)
@@ -18,7 +20,8 @@ set(env LC_ALL=C LANG=C)
 set(expected_exit 0)
 set(data "")
 set(program_in "")
-file(STRINGS ${SCRIPT} header ENCODING UTF-8 REGEX "^# (args|exit|env|data|program-in):")
+set(script_path ${SCRIPT})
+file(STRINGS ${SCRIPT} header ENCODING UTF-8 REGEX "^# (args|exit|env|data|program-in|script):")
 foreach(line IN LISTS header)
   if(line MATCHES "^# args: (.*)$")
     separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
@@ -32,6 +35,8 @@ foreach(line IN LISTS header)
     set(data ${CMAKE_MATCH_1})
   elseif(line MATCHES "^# program-in: (.*)$")
     set(program_in ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# script: (.*)$")
+    set(script_path ${CMAKE_MATCH_1})
   endif()
 endforeach()
 
@@ -50,7 +55,7 @@ if(program_in)
 endif()
 
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=LC_MESSAGES --unset=LANGUAGE ${env} ${program} ${args} --script ${SCRIPT}
+  COMMAND ${CMAKE_COMMAND} -E env --unset=LC_MESSAGES --unset=LANGUAGE ${env} ${program} ${args} --script ${script_path}
   WORKING_DIRECTORY ${work}
   OUTPUT_VARIABLE actual_out ERROR_VARIABLE actual_err RESULT_VARIABLE actual_exit
   TIMEOUT 60)
