@@ -2,8 +2,8 @@
 // quenlor: the HHO cell calculator. With --script it runs a session from a script without a window.
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "automation/batch.h"
 #include "automation/script.h"
+#include "automation/scriptinput.h"
 #include "model/errors.h"
 #ifdef QUENLOR_WITH_GUI
 #include "main/windowloader.h"
@@ -36,22 +37,16 @@ quenlor::StartupContext startupContext(int argc, char** argv, const quenlor::Opt
 
 int runScript(const quenlor::Options& options, quenlor::Separators separators, const quenlor::StartupContext& context)
 {
-    std::ifstream file;
-    if (*options.script != "-") {
-        file.open(*options.script);
-        if (!file) {
-            std::cerr << "quenlor: cannot read the script " << *options.script << '\n';
-            return 2;
-        }
-    }
-    std::istream& script = *options.script == "-" ? std::cin : file;
+    const std::unique_ptr<std::istream> script = quenlor::automation::openScript(*options.script, std::cerr);
+    if (!script)
+        return 2;
 
     quenlor::automation::ScriptHost host(std::cout);
     try {
         quenlor::Application application(host, std::move(separators), context);
         application.start();
         quenlor::automation::ScriptRunner runner(application, host, std::cout);
-        const int code = runner.run(script, std::cerr);
+        const int code = runner.run(*script, std::cerr);
         std::cout.flush();
         return code;
     } catch (const quenlor::ProgramKilled&) {
