@@ -150,6 +150,8 @@ int ScriptRunner::run(std::istream& script, std::ostream& errors)
         } catch (const ScriptFault& scriptFault) {
             return fault(number, scriptFault.what());
         }
+        if (!out_)
+            return 1;
     }
     return 0;
 }

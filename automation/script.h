@@ -25,8 +25,9 @@ public:
     {
     }
 
-    // Runs every command until the script ends or the window closes, and returns the exit code:
-    // 0, or 2 after a fault in the script, which is described on `errors`.
+    // Runs every command until the script ends or the window closes, and returns the exit code: 0, 2
+    // after a fault in the script, which is described on `errors`, or 1 as soon as `out` has failed, since
+    // what the script prints is then lost.
     int run(std::istream& script, std::ostream& errors);
 
 private:

@@ -5,12 +5,16 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
+
+#include <unistd.h>
 
 #include "app/commandline.h"
 #include "app/localeseparators.h"
 #include "app/startup.h"
 #include "automation/batch.h"
+#include "automation/checkedoutput.h"
 #include "automation/script.h"
 #include "automation/scriptinput.h"
 #include "model/errors.h"
@@ -41,17 +45,15 @@ int runScript(const quenlor::Options& options, quenlor::Separators separators, c
     if (!script)
         return 2;
 
-    quenlor::automation::ScriptHost host(std::cout);
+    quenlor::automation::CheckedOutput out(STDOUT_FILENO);
+    quenlor::automation::ScriptHost host(out.stream());
     try {
         quenlor::Application application(host, std::move(separators), context);
         application.start();
-        quenlor::automation::ScriptRunner runner(application, host, std::cout);
-        const int code = runner.run(*script, std::cerr);
-        std::cout.flush();
-        return code;
+        quenlor::automation::ScriptRunner runner(application, host, out.stream());
+        return out.finish(runner.run(*script, std::cerr), std::cerr);
     } catch (const quenlor::ProgramKilled&) {
-        std::cout.flush(); // Cancel in the report of uncaught errors ends the program at once
-        return 1;
+        return out.finish(1, std::cerr); // Cancel in the report of uncaught errors ends the program at once
     }
 }
 
@@ -69,9 +71,13 @@ int main(int argc, char** argv)
     if (options->thousandSeparator)
         separators.thousand = *options->thousandSeparator;
 
-    if (options->batch)
-        return quenlor::automation::runBatch({*options->batch, options->output, options->format.value_or("csv")},
-                                             std::move(separators), startupContext(argc, argv, *options), std::cout, std::cerr);
+    if (options->batch) {
+        quenlor::automation::CheckedOutput out(STDOUT_FILENO);
+        const int code = quenlor::automation::runBatch({*options->batch, options->output, options->format.value_or("csv")},
+                                                       std::move(separators), startupContext(argc, argv, *options),
+                                                       out.stream(), std::cerr);
+        return out.finish(code, std::cerr);
+    }
     if (options->script)
         return runScript(*options, std::move(separators), startupContext(argc, argv, *options));
 

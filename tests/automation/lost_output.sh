@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Lost output is never success: with standard output closed, full, or a pipe that nobody reads any more
+# (SIGPIPE ignored), the script mode and the batch mode say so on standard error and exit 1. With
+# SIGPIPE as it comes, the broken pipe still ends the program by that signal.
+# Usage: lost_output.sh PROGRAM
+set -u
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+printf 'get txtCelija\n' > "$work/script.qs"
+failures=0
+
+# check WHAT CODE EXPECTED-CODE EXPECTED-STANDARD-ERROR
+check() {
+  local actual_err
+  actual_err=$(cat "$work/err")
+  if [ "$2" != "$3" ] || [ "$actual_err" != "$4" ]; then
+    echo "$1: exit code $2 (expected $3), standard error: '$actual_err' (expected '$4')"
+    failures=$((failures + 1))
+  fi
+}
+
+# Into a pipe whose reader has gone: the program starts only once the reader has closed its end.
+into_broken_pipe() {
+  rm -f "$work/ready"
+  mkfifo "$work/ready"
+  { read -r _ < "$work/ready"; "$program" --script "$work/script.qs" 2> "$work/err"; echo $? > "$work/code"; } |
+    { exec 0<&-; echo go > "$work/ready"; }
+}
+
+"$program" --script "$work/script.qs" > "$work/out" 2> "$work/err"
+check "a file" $? 0 ""
+
+"$program" --script "$work/script.qs" >&- 2> "$work/err"
+check "closed" $? 1 "quenlor: the output could not be written: Bad file descriptor"
+
+"$program" --script "$work/script.qs" > /dev/full 2> "$work/err"
+check "full" $? 1 "quenlor: the output could not be written: No space left on device"
+
+printf 'rxNapon\n12\n' > "$work/designs.csv"
+"$program" --batch "$work/designs.csv" > /dev/full 2> "$work/err"
+check "batch, full" $? 1 "quenlor: the output could not be written: No space left on device"
+
+(trap '' PIPE; into_broken_pipe)
+check "broken pipe, SIGPIPE ignored" "$(cat "$work/code")" 1 "quenlor: the output could not be written: Broken pipe"
+
+(trap - PIPE; into_broken_pipe)
+check "broken pipe, SIGPIPE as it comes" "$(cat "$work/code")" 141 ""
+
+exit $((failures > 0))
