@@ -44,7 +44,7 @@ void caret(Session&, const Arguments& arguments)
 void spin(Session& session, const Arguments& arguments)
 {
     if (arguments.text != "up" && arguments.text != "down")
-        throw ScriptFault("spin takes up or down, not " + arguments.text);
+        throw ScriptFault("spin takes up or down, not " + quoteWord(arguments.text));
     session.event([&] { arguments.as<SpinBox>().userStep(arguments.text == "up" ? 1 : -1); });
 }
 
@@ -68,7 +68,7 @@ void dblclick(Session& session, const Arguments& arguments)
 void answer(Session& session, const Arguments& arguments)
 {
     if (arguments.text != "ok" && arguments.text != "cancel")
-        throw ScriptFault("answer takes ok or cancel, not " + arguments.text);
+        throw ScriptFault("answer takes ok or cancel, not " + quoteWord(arguments.text));
     session.host.setAnswer(arguments.text == "ok");
 }
 

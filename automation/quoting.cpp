@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "model/utf8.h"
+
 namespace quenlor::automation {
 namespace {
 
@@ -51,7 +53,14 @@ std::string quote(std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out = "\"";
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const std::size_t size = utf8SequenceSize(text, at);
+            out += size == 0 ? std::string_view("\xEF\xBF\xBD") : text.substr(at, size);
+            at += size == 0 ? 0 : size - 1;
+            continue;
+        }
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -70,6 +79,14 @@ std::string quote(std::string_view text)
         }
     }
     return out + "\"";
+}
+
+std::string quoteWord(std::string_view word)
+{
+    std::string quoted = quote(word);
+    if (quoted.size() == word.size() + 2 && quoted.compare(1, word.size(), word) == 0)
+        return std::string(word);
+    return quoted;
 }
 
 std::optional<std::string> unquote(std::string_view line, std::size_t& at)

@@ -105,7 +105,7 @@ public:
         int value = 0;
         const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || value < 0)
-            throw ScriptFault(std::string("bad ") + what + ": " + digits);
+            throw ScriptFault(std::string("bad ") + what + ": " + quoteWord(digits));
         return value;
     }
 
@@ -163,7 +163,7 @@ void ScriptRunner::runCommand(Line& line)
     const auto command =
         std::find_if(commands.begin(), commands.end(), [&](const Command& known) { return known.word == word; });
     if (command == commands.end())
-        throw ScriptFault("unknown command " + word);
+        throw ScriptFault("unknown command " + quoteWord(word));
     const Arguments arguments = readArguments(*command, line);
     line.end();
     Session session{form_, host_, out_, application_};
@@ -177,7 +177,7 @@ Arguments ScriptRunner::readArguments(const Command& command, Line& line)
         const std::string name = line.word(what);
         Control* found = form_.find(name);
         if (found == nullptr)
-            throw ScriptFault("unknown control " + name);
+            throw ScriptFault("unknown control " + quoteWord(name));
         return *found;
     };
     const auto textBox = [&](const char* what) -> TextBox& {

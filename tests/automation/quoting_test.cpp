@@ -16,6 +16,27 @@ TEST(Quoting, EscapesQuotesBackslashesAndControlCharacters)
     EXPECT_EQ(quote("\xd1\x99"), "\"\xd1\x99\""); // non-ASCII letters stay as they are
 }
 
+TEST(Quoting, ShowsBytesThatAreNotUtf8AsReplacementCharacters)
+{
+    const std::string replacement = "\xEF\xBF\xBD";
+    EXPECT_EQ(quote("1\xff"), "\"1" + replacement + "\"");
+    EXPECT_EQ(quote("\xC3"), "\"" + replacement + "\"");                        // cut short
+    EXPECT_EQ(quote("\xE2\x82\x41"), "\"" + replacement + replacement + "A\""); // each stray byte
+    EXPECT_EQ(quote("\xC0\xAF"), "\"" + replacement + replacement + "\"");      // overlong
+    EXPECT_EQ(quote("\xF0\x9F\x94\x8B"), "\"\xF0\x9F\x94\x8B\"");               // well-formed
+    EXPECT_EQ(quote(std::string("a\0b", 3)), "\"a\\u0000b\"");
+}
+
+TEST(Quoting, NamesAWordOfTheScriptAsItIsOrQuoted)
+{
+    EXPECT_EQ(quoteWord("txtCelija"), "txtCelija");
+    EXPECT_EQ(quoteWord("\xC5\xA0irina"), "\xC5\xA0irina");
+    EXPECT_EQ(quoteWord(std::string("txtCelija\0x", 11)), "\"txtCelija\\u0000x\"");
+    EXPECT_EQ(quoteWord("press\xff"), "\"press\xEF\xBF\xBD\"");
+    EXPECT_EQ(quoteWord("say\"hi\""), "\"say\\\"hi\\\"\"");
+    EXPECT_EQ(quoteWord("a\\b"), "\"a\\\\b\"");
+}
+
 TEST(Quoting, ReadsJsonEscapes)
 {
     struct Case {
