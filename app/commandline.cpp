@@ -106,8 +106,8 @@ std::variant<Options, int> parseCommandLine(int argc, const char* const* argv, s
     if (options.batch && options.script)
         return usageError(err, "--batch and --script do not go together");
     for (const auto* separator : {&options.decimalSeparator, &options.thousandSeparator}) {
-        if (*separator && utf8Length(**separator) != 1)
-            return usageError(err, "a separator is one character, not \"" + **separator + "\"");
+        if (*separator && !utf8OneCharacter(**separator))
+            return usageError(err, "a separator is one character of UTF-8, not \"" + utf8Repaired(**separator) + "\"");
     }
     return options;
 }

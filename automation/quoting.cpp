@@ -53,14 +53,7 @@ std::string quote(std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out = "\"";
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            const std::size_t size = utf8SequenceSize(text, at);
-            out += size == 0 ? std::string_view("\xEF\xBF\xBD") : text.substr(at, size);
-            at += size == 0 ? 0 : size - 1;
-            continue;
-        }
+    for (const char c : utf8Repaired(text)) {
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;

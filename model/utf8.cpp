@@ -104,4 +104,21 @@ bool utf8Valid(std::string_view text)
     return true;
 }
 
+std::string utf8Repaired(std::string_view text)
+{
+    std::string repaired;
+    repaired.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t ascii = asciiRun(text, at, text.size());
+        repaired.append(text.substr(at, ascii));
+        at += ascii;
+        if (at == text.size())
+            break;
+        const std::size_t size = utf8SequenceSize(text, at);
+        repaired.append(size == 0 ? std::string_view("\xEF\xBF\xBD") : text.substr(at, size));
+        at += size == 0 ? 1 : size;
+    }
+    return repaired;
+}
+
 } // namespace quenlor

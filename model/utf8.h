@@ -4,6 +4,7 @@
 // the bytes once and allocates nothing, so a key in a long field costs time linear in its length.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace quenlor {
@@ -29,6 +30,10 @@ std::size_t utf8Offset(std::string_view text, int index);
 
 // Whether a text is well-formed UTF-8 throughout.
 bool utf8Valid(std::string_view text);
+
+// The text with each byte that begins no well-formed sequence replaced by U+FFFD, so that it can be
+// printed as UTF-8.
+std::string utf8Repaired(std::string_view text);
 
 // Whether a text is exactly one character of well-formed UTF-8.
 inline bool utf8OneCharacter(std::string_view text)
