@@ -3,8 +3,9 @@
 
 #include <QApplication>
 
-#include <iostream>
+#include <optional>
 
+#include "ui/platformstart.h"
 #include "ui/useraction.h"
 #include "ui/windowedcalculator.h"
 
@@ -12,14 +13,10 @@ namespace quenlor::ui {
 
 int runWindow(int& argc, char** argv, Separators separators, const StartupContext& context)
 {
-    // Without a display the toolkit would abort; say what is missing instead.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::cerr << "quenlor: there is no display to open the window on (DISPLAY is not set).\n"
-                  << "Start it from a desktop session, or run a session without a window: quenlor --script FILE\n";
-        return 1;
-    }
+    // Where the toolkit would abort for want of a display, the program says so and ends with 1.
+    std::optional<PlatformStart> starting(std::in_place);
     QApplication application(argc, argv);
+    starting.reset();
     // A Wayland compositor finds the window's icon and name through the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quenlor.Quenlor"));
     WindowedCalculator calculator(std::move(separators), context);

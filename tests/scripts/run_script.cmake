@@ -10,6 +10,8 @@
 #   # program-in: DIR  run a copy of the program from this folder of the working directory
 #   # script: PATH     give --script this path instead of the script itself (/dev/zero, a folder, ...);
 #                      the script file then only describes the test
+#   # run: window      run the windowed program, without --script; the script only describes the test
+#                      (its environment must keep the window from opening, or the test times out)
 # So no test depends on the machine's own locale, language or files.
 
 get_filename_component(dir ${SCRIPT} DIRECTORY)
@@ -20,8 +22,8 @@ set(env LC_ALL=C LANG=C)
 set(expected_exit 0)
 set(data "")
 set(program_in "")
-set(script_path ${SCRIPT})
-file(STRINGS ${SCRIPT} header ENCODING UTF-8 REGEX "^# (args|exit|env|data|program-in|script):")
+set(script_arguments --script ${SCRIPT})
+file(STRINGS ${SCRIPT} header ENCODING UTF-8 REGEX "^# (args|exit|env|data|program-in|script|run):")
 foreach(line IN LISTS header)
   if(line MATCHES "^# args: (.*)$")
     separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
@@ -36,7 +38,9 @@ foreach(line IN LISTS header)
   elseif(line MATCHES "^# program-in: (.*)$")
     set(program_in ${CMAKE_MATCH_1})
   elseif(line MATCHES "^# script: (.*)$")
-    set(script_path ${CMAKE_MATCH_1})
+    set(script_arguments --script ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# run: window$")
+    set(script_arguments)
   endif()
 endforeach()
 
@@ -55,7 +59,7 @@ if(program_in)
 endif()
 
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=LC_MESSAGES --unset=LANGUAGE ${env} ${program} ${args} --script ${script_path}
+  COMMAND ${CMAKE_COMMAND} -E env --unset=LC_MESSAGES --unset=LANGUAGE ${env} ${program} ${args} ${script_arguments}
   WORKING_DIRECTORY ${work}
   OUTPUT_VARIABLE actual_out ERROR_VARIABLE actual_err RESULT_VARIABLE actual_exit
   TIMEOUT 60)
