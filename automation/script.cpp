@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <charconv>
 #include <istream>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -23,38 +22,44 @@ constexpr std::size_t kMaxLineBytes = 1024 * 1024;
 
 enum class LineRead { Line, End, TooLong, Unreadable };
 
-// The lines of a script, each without its line end ("\n" or "\r\n"), never reading more than a byte
-// past the limit; a NUL byte is a byte like any other.
+// The lines of a script, each without its line end ("\n" or "\r\n"), read in blocks so that a line
+// never holds more than a block past the limit; a NUL byte is a byte like any other.
 class LineReader {
 public:
     explicit LineReader(std::istream& script) : script_(script) {}
 
     LineRead next(std::string& line)
     {
-        script_.getline(buffer_.get(), kBufferBytes);
-        std::size_t length = static_cast<std::size_t>(script_.gcount());
-        if (script_.bad())
-            return LineRead::Unreadable;
-        if (length == 0 && script_.eof())
-            return LineRead::End;
-        if (script_.fail() && !script_.eof())
-            return LineRead::TooLong; // the buffer filled before the line ended
-        if (!script_.eof())
-            --length; // the "\n", read but not stored
-        if (length > 0 && buffer_[length - 1] == '\r')
-            --length;
-        if (length > kMaxLineBytes)
-            return LineRead::TooLong;
-        line.assign(buffer_.get(), length);
-        return LineRead::Line;
+        line.clear();
+        for (;;) {
+            char block[4096];
+            script_.getline(block, sizeof block);
+            const auto count = static_cast<std::size_t>(script_.gcount());
+            if (script_.bad())
+                return LineRead::Unreadable;
+            if (script_.eof()) {
+                if (count == 0 && line.empty())
+                    return LineRead::End;
+                line.append(block, count);
+                break;
+            }
+            if (!script_.fail()) {
+                line.append(block, count - 1); // the "\n", read but not stored
+                break;
+            }
+            // The block filled before the line ended.
+            line.append(block, count);
+            script_.clear();
+            if (line.size() > kMaxLineBytes + 1)
+                return LineRead::TooLong;
+        }
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        return line.size() > kMaxLineBytes ? LineRead::TooLong : LineRead::Line;
     }
 
 private:
-    // The longest line, its "\r", one byte to see that it goes on, and the terminating NUL getline adds.
-    static constexpr std::size_t kBufferBytes = kMaxLineBytes + 3;
-
     std::istream& script_;
-    std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(kBufferBytes);
 };
 
 } // namespace
