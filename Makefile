@@ -65,18 +65,33 @@ package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 	lintian --fail-on error $(BUILD_DIR)/quenlor_*.deb
 
-# Each fuzzer for FUZZ_SECONDS (60 by default), from the corpus in fuzz/corpus/.
+# Each fuzzer of FUZZ_TARGETS for FUZZ_SECONDS (60 by default; FUZZ_ARGS=-runs=N counts runs instead),
+# with its dictionary, on its corpus: what it kept before (build-fuzz/corpus/NAME), the seeds gathered
+# from the tests and fuzz/corpus/NAME. A finding lands in build-fuzz/ and fails the target. Leaks are
+# findings: tests/lsan.supp forgives only libgettextpo's own, which only the slow unwinder sees, so the
+# catalogue target takes it. `make fuzz-smoke` runs each for 30 seconds, as CI does.
 FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= numbers script po
+FUZZ_ARGS ?=
+FUZZ_DIR = $(BUILD_DIR)-fuzz
 fuzz: deps
-	cmake -S . -B $(BUILD_DIR)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DQUENLOR_FUZZ=ON -DQUENLOR_GUI=OFF -DQUENLOR_TESTS=OFF -DQUENLOR_BENCH=OFF
-	cmake --build $(BUILD_DIR)-fuzz
-	for target in numbers script; do \
-	  mkdir -p $(BUILD_DIR)-fuzz/corpus/$$target $(BUILD_DIR)-fuzz/corpus-seed/$$target && \
-	  $(BUILD_DIR)-fuzz/bin/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
-	    -artifact_prefix=$(BUILD_DIR)-fuzz/ \
-	    $(BUILD_DIR)-fuzz/corpus/$$target $(BUILD_DIR)-fuzz/corpus-seed/$$target $$(ls -d fuzz/corpus/$$target 2>/dev/null) || exit 1; \
+	cmake --build $(FUZZ_DIR)
+	for target in $(FUZZ_TARGETS); do \
+	  unwind=1; [ $$target = po ] && unwind=0; \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$target && \
+	  ASAN_OPTIONS=fast_unwind_on_malloc=$$unwind:malloc_context_size=10 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  $(FUZZ_DIR)/bin/$${target}_fuzz -dict=fuzz/$$target.dict -max_len=65536 -timeout=10 \
+	    -max_total_time=$(FUZZ_SECONDS) $(FUZZ_ARGS) -artifact_prefix=$(FUZZ_DIR)/ \
+	    $(FUZZ_DIR)/corpus/$$target $(FUZZ_DIR)/corpus-seed/$$target $$(ls -d fuzz/corpus/$$target 2>/dev/null) \
+	  || exit 1; \
 	done
+
+fuzz-smoke: FUZZ_SECONDS = 30
+fuzz-smoke: fuzz
 
 clean:
 	rm -rf $(BUILD_DIR) $(RUN_DIR)

@@ -1,29 +1,85 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any script through the script mode: no crash and no hang, whatever it asks of the calculator.
+// Any script of up to 64 KiB through the script mode: no crash, no hang, no leak, whatever it asks of the
+// calculator. The calculator starts once; every input starts from that shown window, put back as it was,
+// so an input behaves the same whenever it runs. The fuzzer works in a folder of its own, and an input
+// that could save or export outside it is passed over, so a run writes nowhere else.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "app/startup.h"
 #include "automation/script.h"
 #include "model/errors.h"
 
+namespace {
+
+constexpr std::size_t kMaxScriptBytes = 64 * 1024;
+
+// No catalogue from the machine that runs the fuzzer: its environment names no language.
+quenlor::StartupContext withoutCatalogues()
+{
+    quenlor::StartupContext context;
+    context.environment = [](const char*) -> std::optional<std::string> { return std::nullopt; };
+    return context;
+}
+
+class Prepared {
+public:
+    Prepared() : application_(host_, quenlor::Separators{}, withoutCatalogues())
+    {
+        application_.start();
+    }
+
+    void run(const std::string& text)
+    {
+        application_.restoreFirstRun();
+        host_.setAnswer(true);
+        out_.str("");
+        std::istringstream script(text);
+        std::ostringstream errors;
+        try {
+            quenlor::automation::ScriptRunner(application_, host_, out_).run(script, errors);
+        } catch (const quenlor::ProgramKilled&) {
+        }
+    }
+
+private:
+    std::ostringstream out_;
+    quenlor::automation::ScriptHost host_{out_};
+    quenlor::Application application_;
+};
+
+// A script that writes a file and could name one outside the working folder: a slash, or an escape
+// that could spell one.
+bool mayWriteElsewhere(std::string_view text)
+{
+    const bool writes = text.find("save") != std::string_view::npos || text.find("export") != std::string_view::npos;
+    return writes && (text.find('/') != std::string_view::npos || text.find("\\u") != std::string_view::npos);
+}
+
+// A fresh folder to work in, so that the files a script saves land there.
+void workInOwnFolder()
+{
+    char folder[] = "/tmp/quenlor-script-fuzz-XXXXXX";
+    if (mkdtemp(folder) == nullptr)
+        std::abort();
+    std::filesystem::current_path(folder);
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace quenlor;
-    std::ostringstream out;
-    std::ostringstream errors;
-    automation::ScriptHost host(out);
-    StartupContext context;
-    context.environment = [](const char*) -> std::optional<std::string> { return std::nullopt; };
-    try {
-        Application application(host, Separators{}, context);
-        application.start();
-        std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
-        automation::ScriptRunner(application.form(), host, out).run(script, errors);
-    } catch (const ProgramKilled&) {
-    }
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    if (size > kMaxScriptBytes || mayWriteElsewhere(text))
+        return 0;
+    [[maybe_unused]] static const bool inOwnFolder = (workInOwnFolder(), true);
+    static Prepared prepared;
+    prepared.run(text);
     return 0;
 }

@@ -14,12 +14,12 @@ run=(
   libgettextpo-dev libcli11-dev nlohmann-json3-dev qt6-base-dev qt6-svg-dev
   fontconfig fonts-wine
 )
-# The test and benchmark tools, the man page's scdoc, and the validators of the desktop entry, the
-# metainfo and the catalogues (gettext).
+# The test and benchmark tools, the man page's scdoc, the validators of the desktop entry, the
+# metainfo and the catalogues (gettext), and clang with its sanitizer runtime for the fuzzers.
 test=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   gettext scdoc desktop-file-utils appstream xvfb xauth
-  libxcb-damage0-dev time hyperfine
+  libxcb-damage0-dev time hyperfine clang libclang-rt-dev
 )
 # CPack's dependency computation (dpkg-shlibdeps, file) and the package checker.
 package=(dpkg-dev file lintian)
