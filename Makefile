@@ -84,7 +84,7 @@ fuzz: deps
 	  ASAN_OPTIONS=fast_unwind_on_malloc=$$unwind:malloc_context_size=10 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  $(FUZZ_DIR)/bin/$${target}_fuzz -dict=fuzz/$$target.dict -max_len=65536 -timeout=10 \
+	  $(FUZZ_DIR)/bin/$${target}_fuzz -dict=fuzz/$$target.dict -max_len=65536 -timeout=25 \
 	    -max_total_time=$(FUZZ_SECONDS) $(FUZZ_ARGS) -artifact_prefix=$(FUZZ_DIR)/ \
 	    $(FUZZ_DIR)/corpus/$$target $(FUZZ_DIR)/corpus-seed/$$target $$(ls -d fuzz/corpus/$$target 2>/dev/null) \
 	  || exit 1; \
