@@ -107,7 +107,7 @@ std::variant<Options, int> parseCommandLine(int argc, const char* const* argv, s
         return usageError(err, "--batch and --script do not go together");
     for (const auto* separator : {&options.decimalSeparator, &options.thousandSeparator}) {
         if (*separator && !utf8OneCharacter(**separator))
-            return usageError(err, "a separator is one character of UTF-8, not \"" + utf8Repaired(**separator) + "\"");
+            return usageError(err, "a separator is one character, not \"" + utf8Repaired(**separator) + "\"");
     }
     return options;
 }

@@ -77,8 +77,8 @@ TEST(CommandLine, UsageErrorsEndTheRunWithTwoAndTheUsageHint)
         {{"--script", "-", "-x"}, "quenlor: unknown option '-x'"},
         {{"--script"}, "quenlor: --script: 1 required FILE|- missing"},
         {{"--script", "-", "--lang"}, "quenlor: --lang: 1 required LANGUAGE missing"},
-        {{"--decimal-separator", ""}, "quenlor: a separator is one character of UTF-8, not \"\""},
-        {{"--thousand-separator", "ab"}, "quenlor: a separator is one character of UTF-8, not \"ab\""},
+        {{"--decimal-separator", ""}, "quenlor: a separator is one character, not \"\""},
+        {{"--thousand-separator", "ab"}, "quenlor: a separator is one character, not \"ab\""},
     };
     for (const auto& c : cases) {
         const Parsed parsed = parse(c.arguments);

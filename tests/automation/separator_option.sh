@@ -27,13 +27,13 @@ grep -qx 'txtNapon "2,3"' "$work/out" || { echo "the decimal comma is not used";
 run --thousand-separator $'\xe2\x80\xaf' 0 "" # a narrow no-break space
 replacement=$'\xef\xbf\xbd'
 for option in --decimal-separator --thousand-separator; do
-  run "$option" $'\xff' 2 "quenlor: a separator is one character of UTF-8, not \"$replacement\""
-  run "$option" $'\xc3' 2 "quenlor: a separator is one character of UTF-8, not \"$replacement\""
-  run "$option" $'\xc0\xac' 2 "quenlor: a separator is one character of UTF-8, not \"$replacement$replacement\""
+  run "$option" $'\xff' 2 "quenlor: a separator is one character, not \"$replacement\""
+  run "$option" $'\xc3' 2 "quenlor: a separator is one character, not \"$replacement\""
+  run "$option" $'\xc0\xac' 2 "quenlor: a separator is one character, not \"$replacement$replacement\""
   run "$option" $'\xed\xa0\x80' 2 \
-    "quenlor: a separator is one character of UTF-8, not \"$replacement$replacement$replacement\""
-  run "$option" ',,' 2 "quenlor: a separator is one character of UTF-8, not \",,\""
-  run "$option" '' 2 "quenlor: a separator is one character of UTF-8, not \"\""
+    "quenlor: a separator is one character, not \"$replacement$replacement$replacement\""
+  run "$option" ',,' 2 "quenlor: a separator is one character, not \",,\""
+  run "$option" '' 2 "quenlor: a separator is one character, not \"\""
 done
 
 exit $((failures > 0))
