@@ -125,6 +125,11 @@ std::string integerDigits(Extended wholeNumber)
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(wholeNumber)).ptr;
         return std::string(buffer, end);
     }
+    return expandedIntegerDigits(wholeNumber);
+}
+
+std::string expandedIntegerDigits(Extended wholeNumber)
+{
     const ExactDecimal decimal = exactDecimal(wholeNumber);
     if (decimal.digits == "0")
         return "0";
@@ -144,6 +149,11 @@ std::string fractionDigits(Extended fraction, int count)
         std::string text(static_cast<std::size_t>(count) - static_cast<std::size_t>(end - buffer), '0');
         return text.append(buffer, end);
     }
+    return expandedFractionDigits(fraction, count);
+}
+
+std::string expandedFractionDigits(Extended fraction, int count)
+{
     const ExactDecimal decimal = exactDecimal(fraction);
     // fraction == 0.[places digits], with the expansion's digits right-aligned in those places.
     const std::size_t places = static_cast<std::size_t>(-decimal.exponent);

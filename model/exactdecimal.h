@@ -23,4 +23,10 @@ std::string integerDigits(Extended wholeNumber);
 // The first `count` decimals of a value in [0, 1), truncated.
 std::string fractionDigits(Extended fraction, int count);
 
+// The same digits as integerDigits and fractionDigits, always through the full decimal expansion: the
+// slow way those take where their 64- and 128-bit integers cannot hold the digits, and the reference
+// the tests and the number fuzzer hold the quick ways to.
+std::string expandedIntegerDigits(Extended wholeNumber);
+std::string expandedFractionDigits(Extended fraction, int count);
+
 } // namespace quenlor

@@ -212,15 +212,6 @@ TEST(FormatGeneral, ReadsBackAsTheSameValueForAbsurdMagnitudes)
 // 128-bit ways agree with the full decimal expansion, up to their limits and past them.
 TEST(ExactDigits, AgreeWithTheFullDecimalExpansion)
 {
-    // The reference: the expansion's digits, placed by its exponent.
-    const auto expandedFraction = [](Extended fraction, int count) {
-        const ExactDecimal decimal = exactDecimal(fraction);
-        std::string digits = decimal.digits == "0" ? "" : decimal.digits;
-        const auto places = static_cast<std::size_t>(-decimal.exponent);
-        digits.insert(0, places > digits.size() ? places - digits.size() : 0, '0');
-        digits.resize(static_cast<std::size_t>(count), '0');
-        return digits;
-    };
     std::vector<Extended> fractions{0.0L,
                                     0.5L,
                                     0.005L,
@@ -243,14 +234,11 @@ TEST(ExactDigits, AgreeWithTheFullDecimalExpansion)
     for (const Extended fraction : fractions) {
         for (const int count : {1, 2, 3, 15, 19, 20, 25}) {
             SCOPED_TRACE(std::to_string(static_cast<double>(fraction)) + " to " + std::to_string(count));
-            EXPECT_EQ(fractionDigits(fraction, count), expandedFraction(fraction, count));
+            EXPECT_EQ(fractionDigits(fraction, count), expandedFractionDigits(fraction, count));
         }
     }
     for (const Extended whole : {0.0L, 1.0L, 1e15L, 0x1p63L, 0x1p64L - 1, 0x1p64L, 0x1p64L + 4096, 1e30L}) {
-        const ExactDecimal decimal = exactDecimal(whole);
-        const std::string expanded =
-            decimal.digits == "0" ? "0" : decimal.digits + std::string(static_cast<std::size_t>(decimal.exponent), '0');
-        EXPECT_EQ(integerDigits(whole), expanded);
+        EXPECT_EQ(integerDigits(whole), expandedIntegerDigits(whole));
     }
 }
 
