@@ -92,7 +92,7 @@ void Application::start()
     form_.show();
     // The first-run state is what the showing leaves once every page has settled (the Design Check page
     // recalculates when the event ends), also when the show handler ended in a reported error.
-    firstRun_ = std::make_unique<FirstRun>(form_.state(), *window_);
+    firstRun_.reset(new FirstRun{form_.state(), *window_});
 }
 
 } // namespace quenlor
