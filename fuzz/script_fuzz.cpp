@@ -7,10 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <string_view>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "app/startup.h"
 #include "automation/script.h"
@@ -62,14 +64,32 @@ bool mayWriteElsewhere(std::string_view text)
     return writes && (text.find('/') != std::string_view::npos || text.find("\\u") != std::string_view::npos);
 }
 
-// A fresh folder to work in, so that the files a script saves land there.
-void workInOwnFolder()
-{
-    char folder[] = "/tmp/quenlor-script-fuzz-XXXXXX";
-    if (mkdtemp(folder) == nullptr)
-        std::abort();
-    std::filesystem::current_path(folder);
-}
+// The script runs in a folder of its own, so that the files it saves land there; libFuzzer finds its
+// corpus by paths relative to the folder it was started in, so that one is taken back after each run.
+class OwnFolder {
+public:
+    OwnFolder() : started_(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        char folder[] = "/tmp/quenlor-script-fuzz-XXXXXX";
+        if (started_ < 0 || mkdtemp(folder) == nullptr)
+            std::abort();
+        folder_ = folder;
+    }
+
+    template <typename Run>
+    void inside(Run run)
+    {
+        if (chdir(folder_.c_str()) != 0)
+            std::abort();
+        run();
+        if (fchdir(started_) != 0)
+            std::abort();
+    }
+
+private:
+    int started_;
+    std::string folder_;
+};
 
 } // namespace
 
@@ -78,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (size > kMaxScriptBytes || mayWriteElsewhere(text))
         return 0;
-    [[maybe_unused]] static const bool inOwnFolder = (workInOwnFolder(), true);
+    static OwnFolder folder;
     static Prepared prepared;
-    prepared.run(text);
+    folder.inside([&] { prepared.run(text); });
     return 0;
 }
