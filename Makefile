@@ -69,7 +69,9 @@ package: build
 # with its dictionary, on its corpus: what it kept before (build-fuzz/corpus/NAME), the seeds gathered
 # from the tests and fuzz/corpus/NAME. A finding lands in build-fuzz/ and fails the target. Leaks are
 # findings: tests/lsan.supp forgives only libgettextpo's own, which only the slow unwinder sees, so the
-# catalogue target takes it. `make fuzz-smoke` runs each for 30 seconds, as CI does.
+# catalogue target takes it. libgettextpo loses a few bytes on every file it reads, so the catalogue
+# target looks for leaks once, at the end of the run, instead of after each input (a full scan per
+# input: 130 inputs a second instead of 1,400). `make fuzz-smoke` runs each for 30 seconds, as CI does.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= numbers script po
 FUZZ_ARGS ?=
@@ -79,12 +81,12 @@ fuzz: deps
 	  -DQUENLOR_FUZZ=ON -DQUENLOR_GUI=OFF -DQUENLOR_TESTS=OFF -DQUENLOR_BENCH=OFF
 	cmake --build $(FUZZ_DIR)
 	for target in $(FUZZ_TARGETS); do \
-	  unwind=1; [ $$target = po ] && unwind=0; \
+	  unwind=1; leaks=1; [ $$target = po ] && unwind=0 && leaks=0; \
 	  mkdir -p $(FUZZ_DIR)/corpus/$$target && \
 	  ASAN_OPTIONS=fast_unwind_on_malloc=$$unwind:malloc_context_size=10 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  $(FUZZ_DIR)/bin/$${target}_fuzz -dict=fuzz/$$target.dict -max_len=65536 -timeout=25 \
+	  $(FUZZ_DIR)/bin/$${target}_fuzz -dict=fuzz/$$target.dict -max_len=65536 -timeout=25 -detect_leaks=$$leaks \
 	    -max_total_time=$(FUZZ_SECONDS) $(FUZZ_ARGS) -artifact_prefix=$(FUZZ_DIR)/ \
 	    $(FUZZ_DIR)/corpus/$$target $(FUZZ_DIR)/corpus-seed/$$target $$(ls -d fuzz/corpus/$$target 2>/dev/null) \
 	  || exit 1; \
