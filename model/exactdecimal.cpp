@@ -12,11 +12,10 @@
 namespace quenlor {
 namespace {
 
-// 10^19 x 2^64 stays below 2^128.
-constexpr int kMaxFastDecimals = 19;
+static_assert(kMaxQuickDecimals == 19, "10^19 x 2^64 stays below 2^128");
 __extension__ using Wide = unsigned __int128; // a GCC and Clang type; __extension__ keeps -Wpedantic quiet
 constexpr auto kPowersOfTen = [] {
-    std::array<std::uint64_t, kMaxFastDecimals + 1> powers{1};
+    std::array<std::uint64_t, kMaxQuickDecimals + 1> powers{1};
     for (std::size_t i = 1; i < powers.size(); ++i)
         powers[i] = powers[i - 1] * 10;
     return powers;
@@ -136,18 +135,24 @@ std::string expandedIntegerDigits(Extended wholeNumber)
     return decimal.digits + std::string(static_cast<std::size_t>(decimal.exponent), '0');
 }
 
+char* writeFractionDigits(Extended fraction, int count, char* out)
+{
+    // floor(fraction x 10^count) is found exactly in 128-bit integers: with the fraction as
+    // m x 2^-shift (m below 2^64), it is m x 10^count (below 2^128) shifted right.
+    const Binary binary = binaryOf(fraction);
+    const Wide scaled = static_cast<Wide>(binary.significand) * kPowersOfTen[static_cast<std::size_t>(count)];
+    std::uint64_t digits = static_cast<std::uint64_t>(binary.shift >= 128 ? 0 : scaled >> binary.shift);
+    // Right to left, leading zeros included.
+    for (char* at = out + count; at != out; digits /= 10)
+        *--at = static_cast<char>('0' + digits % 10);
+    return out + count;
+}
+
 std::string fractionDigits(Extended fraction, int count)
 {
-    // Up to 19 decimals, floor(fraction x 10^count) is found exactly in 128-bit integers: with the fraction
-    // as m x 2^-shift (m below 2^64), it is m x 10^count (below 2^128) shifted right.
-    if (count >= 1 && count <= kMaxFastDecimals) {
-        const Binary binary = binaryOf(fraction);
-        const Wide scaled = static_cast<Wide>(binary.significand) * kPowersOfTen[static_cast<std::size_t>(count)];
-        const auto digits = static_cast<std::uint64_t>(binary.shift >= 128 ? 0 : scaled >> binary.shift);
-        char buffer[24];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, digits).ptr;
-        std::string text(static_cast<std::size_t>(count) - static_cast<std::size_t>(end - buffer), '0');
-        return text.append(buffer, end);
+    if (count >= 1 && count <= kMaxQuickDecimals) {
+        char buffer[kMaxQuickDecimals];
+        return std::string(buffer, writeFractionDigits(fraction, count, buffer));
     }
     return expandedFractionDigits(fraction, count);
 }

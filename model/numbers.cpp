@@ -23,6 +23,40 @@ constexpr auto kExactPowersOfTen = [] {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Decimal digits read one by one into a whole number, as digits x 10 + digit in the extended type.
+class Digits {
+public:
+    void append(char digit)
+    {
+        if (count_ < kExactCount)
+            exact_ = exact_ * 10 + static_cast<std::uint64_t>(digit - '0');
+        else
+            beyond_ = (count_ == kExactCount ? static_cast<Extended>(exact_) : beyond_) * 10 + (digit - '0');
+        ++count_;
+    }
+    int count() const { return count_; }
+    Extended value() const { return count_ <= kExactCount ? static_cast<Extended>(exact_) : beyond_; }
+
+private:
+    static constexpr int kExactCount = 19; // 10^19 - 1 < 2^64
+    std::uint64_t exact_ = 0;
+    Extended beyond_ = 0;
+    int count_ = 0;
+};
+
+// Where a separator stands in a text. Most separators are one byte, and field texts a few characters
+// long, where a plain loop beats a call of memchr.
+std::size_t findSeparator(std::string_view text, const std::string& separator)
+{
+    if (separator.size() != 1)
+        return text.find(separator);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == separator[0])
+            return at;
+    }
+    return std::string_view::npos;
+}
+
 [[noreturn]] void invalidFloat(std::string_view text)
 {
     throw ConvertError("\"" + std::string(text) + "\" is an invalid float");
@@ -52,8 +86,28 @@ Extended halfUnit(int decimals)
     }
 }
 
-// Unpadded fixed text with "." as separator: integer digits, point, exactly `decimals` digits.
-std::string fixedDigits(Extended value, int decimals)
+// A text with "." as separator as the user reads it: padded with blanks to `width` characters, then the
+// point written as the decimal separator.
+std::string withSeparator(std::string_view text, std::size_t width, const Separators& separators)
+{
+    const std::size_t padding = text.size() < width ? width - text.size() : 0;
+    const std::size_t point = separators.decimal == "." ? std::string_view::npos : text.find('.');
+    std::string result;
+    result.reserve(padding + text.size() + (point == std::string_view::npos ? 0 : separators.decimal.size()));
+    result.append(padding, ' ');
+    if (point == std::string_view::npos)
+        return result.append(text);
+    return result.append(text.substr(0, point)).append(separators.decimal).append(text.substr(point + 1));
+}
+
+// A value rounded to `decimals` places, half away from zero, before its digits are written.
+struct Rounded {
+    bool negative;
+    Extended wholePart;
+    Extended fraction; // the rounded fraction, whose first `decimals` digits are the decimals shown
+};
+
+Rounded rounded(Extended value, int decimals)
 {
     const Extended magnitude = std::fabs(value);
     Extended wholePart = std::floor(magnitude);
@@ -69,21 +123,41 @@ std::string fixedDigits(Extended value, int decimals)
             wholePart = wholePart + 1;
         }
     }
-    std::string text = std::signbit(value) ? "-" : "";
-    text += integerDigits(wholePart);
-    text += '.';
-    text += fractionDigits(fraction, decimals);
-    return text;
+    return {static_cast<bool>(std::signbit(value)), wholePart, fraction};
 }
 
-std::string withSeparator(std::string text, const Separators& separators)
-{
-    if (separators.decimal == ".")
-        return text;
-    if (const auto point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, separators.decimal);
-    return text;
-}
+// Unpadded fixed text with "." as separator: sign, integer digits, point, exactly `decimals` digits.
+// Built in place for the values fields hold (a whole part below 2^64, at most 19 decimals), through the
+// full decimal expansion beyond them.
+class FixedText {
+public:
+    FixedText(Extended value, int decimals)
+    {
+        const Rounded number = rounded(value, decimals);
+        if (number.wholePart >= 0x1p64L || decimals > kMaxQuickDecimals) {
+            long_ = (number.negative ? "-" : "") + integerDigits(number.wholePart) + '.' +
+                    fractionDigits(number.fraction, decimals);
+            text_ = long_;
+            return;
+        }
+        char* end = quick_.data();
+        if (number.negative)
+            *end++ = '-';
+        end = std::to_chars(end, quick_.data() + quick_.size(), static_cast<std::uint64_t>(number.wholePart)).ptr;
+        *end++ = '.';
+        end = writeFractionDigits(number.fraction, decimals, end);
+        text_ = std::string_view(quick_.data(), static_cast<std::size_t>(end - quick_.data()));
+    }
+    FixedText(const FixedText&) = delete;
+    FixedText& operator=(const FixedText&) = delete;
+
+    std::string_view text() const { return text_; }
+
+private:
+    std::array<char, 48> quick_; // sign, 20 digits, point, 19 decimals
+    std::string long_;
+    std::string_view text_;
+};
 
 // d.dddddddddddddd E exponent, rounded to 15 significant digits half away from zero.
 std::string exponentForm(Extended value)
@@ -122,8 +196,8 @@ std::string exponentForm(Extended value)
 
 Extended ParseFloat(std::string_view original, const Separators& separators)
 {
-    if (separators.thousand != separators.decimal && !separators.thousand.empty() &&
-        original.find(separators.thousand) != std::string_view::npos)
+    if (!separators.thousand.empty() && findSeparator(original, separators.thousand) != std::string_view::npos &&
+        separators.thousand != separators.decimal)
         invalidFloat(original);
     // The first decimal separator reads as a point; with "." as separator the text reads as it is.
     std::string replaced;
@@ -131,7 +205,7 @@ Extended ParseFloat(std::string_view original, const Separators& separators)
     if (separators.decimal != ".") {
         if (original.find('.') != std::string_view::npos)
             invalidFloat(original);
-        if (const auto at = original.find(separators.decimal); at != std::string_view::npos) {
+        if (const auto at = findSeparator(original, separators.decimal); at != std::string_view::npos) {
             replaced = std::string(original).replace(at, separators.decimal.size(), ".");
             text = replaced;
         }
@@ -151,15 +225,17 @@ Extended ParseFloat(std::string_view original, const Separators& separators)
     bool negative = false;
     if (i < number.size() && (number[i] == '+' || number[i] == '-'))
         negative = number[i++] == '-';
-    Extended digits = 0;
-    int digitCount = 0;
+    // The digits as one whole number. The first 19 make less than 2^64, so they add up exactly in a
+    // 64-bit integer, as they would in the extended type; from the 20th on the extended type carries on.
+    Digits digits;
     int decimals = 0;
-    for (; i < number.size() && isDigit(number[i]); ++i, ++digitCount)
-        digits = digits * 10 + (number[i] - '0');
+    for (; i < number.size() && isDigit(number[i]); ++i)
+        digits.append(number[i]);
     if (i < number.size() && number[i] == '.') {
-        for (++i; i < number.size() && isDigit(number[i]); ++i, ++digitCount, ++decimals)
-            digits = digits * 10 + (number[i] - '0');
+        for (++i; i < number.size() && isDigit(number[i]); ++i, ++decimals)
+            digits.append(number[i]);
     }
+    const int digitCount = digits.count();
     if (digitCount == 0)
         invalidFloat(original);
     long exponent = 0;
@@ -185,7 +261,7 @@ Extended ParseFloat(std::string_view original, const Separators& separators)
     Extended power = places < static_cast<long>(kExactPowersOfTen.size()) ? kExactPowersOfTen[places] : 1;
     for (long n = places < static_cast<long>(kExactPowersOfTen.size()) ? 0 : places; n > 0; --n)
         power = mul(power, 10);
-    const Extended magnitude = scale >= 0 ? mul(digits, power) : div(digits, power);
+    const Extended magnitude = scale >= 0 ? mul(digits.value(), power) : div(digits.value(), power);
     return negative ? -magnitude : magnitude;
 }
 
@@ -246,11 +322,8 @@ std::int32_t ParseInt(std::string_view text)
 
 std::string FormatFixed(Extended value, int decimals, const Separators& separators)
 {
-    std::string text = fixedDigits(value, decimals);
     constexpr std::size_t kWidth = 8;
-    if (text.size() < kWidth)
-        text.insert(0, kWidth - text.size(), ' ');
-    return withSeparator(std::move(text), separators);
+    return withSeparator(FixedText(value, decimals).text(), kWidth, separators);
 }
 
 std::string FormatGeneral(Extended value, const Separators& separators)
@@ -258,20 +331,21 @@ std::string FormatGeneral(Extended value, const Separators& separators)
     if (value == 0)
         return std::signbit(value) ? "-0" : "0";
     if (std::fabs(value) < 0.00001L)
-        return withSeparator(exponentForm(value), separators);
-    std::string text = fixedDigits(value, 15);
+        return withSeparator(exponentForm(value), 0, separators);
+    const FixedText fixed(value, 15);
+    std::string_view text = fixed.text();
     const std::size_t sign = std::signbit(value) ? 1 : 0;
     const std::size_t point = text.find('.');
     if (point + 1 >= 17) // the separator at the 17th character or later
-        return withSeparator(exponentForm(value), separators);
+        return withSeparator(exponentForm(value), 0, separators);
     const std::size_t maxLength = 16 + sign;
     if (text.size() > maxLength && point < maxLength)
-        text.resize(maxLength);
+        text = text.substr(0, maxLength);
     while (text.back() == '0')
-        text.pop_back();
+        text.remove_suffix(1);
     if (text.back() == '.')
-        text.pop_back();
-    return withSeparator(std::move(text), separators);
+        text.remove_suffix(1);
+    return withSeparator(text, 0, separators);
 }
 
 std::string FormatInt(std::int32_t value)

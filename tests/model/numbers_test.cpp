@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -231,15 +233,29 @@ TEST(ExactDigits, AgreeWithTheFullDecimalExpansion)
         x = x * 7.31L - std::floor(x * 7.31L); // wanders over [0, 1)
         fractions.push_back(std::ldexp(x, -(i % 70)));
     }
+    // Random significands at random scales, and the neighbours of decimal ties (k / 2000, where the
+    // rounding to 2 and 3 decimals turns), with a fixed seed so a failure can be replayed.
+    std::mt19937_64 random(20261215);
+    for (int i = 0; i < 2000; ++i) {
+        const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
+        fractions.push_back(std::ldexp(static_cast<Extended>(significand), -64 - static_cast<int>(random() % 70)));
+        const Extended tie = static_cast<Extended>(random() % 2000) / 2000;
+        for (const Extended near : {tie, std::nextafter(tie, 0.0L), std::nextafter(tie, 1.0L)}) {
+            if (near < 1)
+                fractions.push_back(near);
+        }
+    }
     for (const Extended fraction : fractions) {
         for (const int count : {1, 2, 3, 15, 19, 20, 25}) {
             SCOPED_TRACE(std::to_string(static_cast<double>(fraction)) + " to " + std::to_string(count));
             EXPECT_EQ(fractionDigits(fraction, count), expandedFractionDigits(fraction, count));
         }
     }
-    for (const Extended whole : {0.0L, 1.0L, 1e15L, 0x1p63L, 0x1p64L - 1, 0x1p64L, 0x1p64L + 4096, 1e30L}) {
+    std::vector<Extended> wholes{0.0L, 1.0L, 1e15L, 0x1p63L, 0x1p64L - 1, 0x1p64L, 0x1p64L + 4096, 1e30L};
+    for (int i = 0; i < 500; ++i)
+        wholes.push_back(std::floor(std::ldexp(static_cast<Extended>(random()), -static_cast<int>(random() % 64))));
+    for (const Extended whole : wholes)
         EXPECT_EQ(integerDigits(whole), expandedIntegerDigits(whole));
-    }
 }
 
 TEST(FormatInt, WritesPlainDigits)
