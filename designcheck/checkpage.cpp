@@ -78,18 +78,7 @@ std::string CheckPage::general(Extended value) const { return FormatGeneral(valu
 
 std::string CheckPage::sentence(std::string_view key, std::initializer_list<std::string> arguments) const
 {
-    const std::string& text = texts_.current(key);
-    std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // "%1" to "%9" stand for the arguments; any other "%" is itself.
-        const bool placeholder = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' &&
-                                 static_cast<std::size_t>(text[i + 1] - '1') < arguments.size();
-        if (placeholder)
-            result += arguments.begin()[text[++i] - '1'];
-        else
-            result += text[i];
-    }
-    return result;
+    return uresourcestrings::fillIn(texts_.current(key), arguments);
 }
 
 std::string CheckPage::warning(Warning warning, const CheckResults& results) const

@@ -307,6 +307,7 @@ TextTable::TextTable()
         {kSheetDesignCheck, "Design Check", "", Target::Caption},
     };
     for (const Row& row : kRows) {
+        positions_.emplace(row.key, texts_.size());
         texts_.push_back({std::string(row.key), std::string(row.defaultText), std::string(row.control), row.target,
                           std::string(row.defaultText)});
     }
@@ -315,26 +316,25 @@ TextTable::TextTable()
 std::string fillIn(std::string_view text, const std::vector<std::string>& values)
 {
     std::string filled;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    std::size_t copied = 0; // the text before this is in `filled`
+    for (std::size_t i = text.find('%'); i != std::string_view::npos && i + 1 < text.size(); i = text.find('%', i + 1)) {
+        const char next = text[i + 1];
         const auto number = static_cast<std::size_t>(next - '1');
-        if (text[i] == '%' && next >= '1' && next <= '9' && number < values.size()) {
-            filled += values[number];
-            ++i;
-        } else {
-            filled += text[i];
-        }
+        if (next < '1' || next > '9' || number >= values.size())
+            continue;
+        filled.append(text, copied, i - copied).append(values[number]);
+        copied = i + 2;
+        ++i;
     }
-    return filled;
+    return filled.append(text, copied);
 }
 
 const std::string& TextTable::current(std::string_view key) const
 {
-    for (const InterfaceText& text : texts_) {
-        if (text.key == key)
-            return text.current;
-    }
-    throw std::out_of_range("no interface text " + std::string(key));
+    const auto found = positions_.find(key);
+    if (found == positions_.end())
+        throw std::out_of_range("no interface text " + std::string(key));
+    return texts_[found->second].current;
 }
 
 } // namespace quenlor::uresourcestrings
