@@ -117,7 +117,7 @@ void TfrmKalkulator::writeZeros(const ZeroList& zeros)
     }
 }
 
-Extended TfrmKalkulator::parse(const TextBox& field) const { return ParseFloat(field.text(), form_.separators()); }
+Extended TfrmKalkulator::parse(const TextBox& field) const { return field.number(); }
 std::int32_t TfrmKalkulator::integer(const TextBox& field) const { return ParseInt(field.text()); }
 std::string TfrmKalkulator::fixed2(Extended value) const { return FormatFixed(value, 2, form_.separators()); }
 std::string TfrmKalkulator::fixed3(Extended value) const { return FormatFixed(value, 3, form_.separators()); }

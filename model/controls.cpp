@@ -130,6 +130,17 @@ void TextBox::write(const std::string& text)
     storeAndNotify(text);
 }
 
+Extended TextBox::number() const
+{
+    const std::string& current = text();
+    if (!numberRead_ || current != numberText_) {
+        number_ = ParseFloat(current, form().separators()); // a text that is no number is not kept
+        numberText_ = current;
+        numberRead_ = true;
+    }
+    return number_;
+}
+
 void TextBox::userEdit(const std::string& text)
 {
     if (!onScreen() || readOnly_)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/numbers.h"
+
 namespace quenlor {
 
 class Form;
@@ -108,6 +110,10 @@ public:
 
     // The text as the box shows it, without a copy: valid until the box next changes.
     virtual const std::string& text() const { return text_; }
+    // The text read as a number with the form's separators, as ParseFloat reads it (its errors too).
+    // One keystroke's handlers read the same boxes many times, so the last text read is kept with its
+    // number and read again only when the text differs.
+    Extended number() const;
     // A program write: a changed text runs OnChange once, before the write returns.
     virtual void write(const std::string& text);
     // The user replaces the whole text at once; the caret then stands at the end.
@@ -142,6 +148,9 @@ private:
     bool readOnly_;
     int selStart_ = 0;
     int selLength_ = 0;
+    mutable std::string numberText_; // the text last read as a number, and that number
+    mutable Extended number_ = 0;
+    mutable bool numberRead_ = false;
 };
 
 // A spin box: a text with a whole-number value attached, clamped to its range; OnChange runs only

@@ -45,6 +45,31 @@ protected:
     std::vector<Call> calls;
 };
 
+TEST_F(FormTest, ABoxReadsAsTheNumberOfItsCurrentText)
+{
+    showWindow();
+    TextBox& box = form.textBox("box");
+    EXPECT_EQ(box.number(), 12);
+    // Each step reads the text the box holds then: a number, a text that is none (its error, every
+    // time), and the same number again after it.
+    const struct {
+        std::string text;
+        Extended number; // unused where the text is no number
+        bool isNumber;
+    } steps[] = {{"7.5", 7.5L, true}, {"x", 0, false}, {"x", 0, false}, {"7.5", 7.5L, true}, {"", 0, false},
+                 {"1e3", 1000, true}, {"12", 12, true}};
+    for (const auto& step : steps) {
+        box.write(step.text);
+        if (step.isNumber)
+            EXPECT_EQ(box.number(), step.number) << step.text;
+        else
+            EXPECT_THROW(box.number(), ConvertError) << step.text;
+    }
+    // A spin box reads as the text it shows.
+    form.spinBox("plates").userStep(1);
+    EXPECT_EQ(form.spinBox("plates").number(), 3);
+}
+
 TEST_F(FormTest, AWriteRunsTheChangeHandlerOnlyWhenTheTextChanges)
 {
     showWindow();
