@@ -9,12 +9,12 @@
 
 namespace quenlor {
 
-int runWindowModule(int& argc, char** argv, Separators separators, const StartupContext& context)
+int runWindowModule(int argc, char** argv, const std::filesystem::path& executable)
 {
     // The module is looked for only where the executable itself lies, never on a search path, so no
     // folder of the user's can put another window in its place.
     const std::filesystem::path module =
-        context.executable.parent_path() / QUENLOR_WINDOW_MODULE_DIR / "quenlor-window.so";
+        executable.parent_path() / QUENLOR_WINDOW_MODULE_DIR / "quenlor-window.so";
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         std::cerr << "quenlor: cannot open the window: " << dlerror() << '\n'
@@ -27,7 +27,7 @@ int runWindowModule(int& argc, char** argv, Separators separators, const Startup
         std::cerr << "quenlor: " << module.string() << " is not the window module\n";
         return 1;
     }
-    return run(argc, argv, std::move(separators), context);
+    return run(argc, argv);
 }
 
 } // namespace quenlor

@@ -2,12 +2,12 @@
 #pragma once
 // Opens the window module beside the executable and runs the window.
 
-#include "app/startup.h"
+#include <filesystem>
 
 namespace quenlor {
 
 // Runs the window until it is closed and returns the exit code; 1, with a line on standard error, when
-// the module cannot be opened.
-int runWindowModule(int& argc, char** argv, Separators separators, const StartupContext& context);
+// the module cannot be opened. The module lies relative to `executable`, the program's own file.
+int runWindowModule(int argc, char** argv, const std::filesystem::path& executable);
 
 } // namespace quenlor

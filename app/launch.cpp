@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/launch.h"
+
+#include <filesystem>
+
+#include "app/localeseparators.h"
+
+namespace quenlor {
+namespace {
+
+StartupContext startupContext(int argc, char** argv, const Options& options)
+{
+    StartupContext context;
+    context.arguments.assign(argv + 1, argv + argc);
+    // The catalogue search reads "--lang LANGUAGE" from the arguments and takes the last; the parser
+    // also accepts --lang=LANGUAGE and -lLANGUAGE, so the language it read goes last in that form.
+    if (options.language)
+        context.arguments.insert(context.arguments.end(), {"--lang", *options.language});
+    std::error_code error;
+    context.executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error && argc > 0)
+        context.executable = std::filesystem::absolute(argv[0], error);
+    return context;
+}
+
+} // namespace
+
+std::variant<Launch, int> readLaunch(int argc, char** argv, std::ostream& out, std::ostream& err)
+{
+    auto parsed = parseCommandLine(argc, argv, out, err);
+    if (const int* exitCode = std::get_if<int>(&parsed))
+        return *exitCode;
+    Launch launch{std::move(std::get<Options>(parsed)), separatorsFromLocale(), {}};
+    if (launch.options.decimalSeparator)
+        launch.separators.decimal = *launch.options.decimalSeparator;
+    if (launch.options.thousandSeparator)
+        launch.separators.thousand = *launch.options.thousandSeparator;
+    launch.context = startupContext(argc, argv, launch.options);
+    return launch;
+}
+
+} // namespace quenlor

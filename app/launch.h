@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A run as the command line and the locale ask for it: what to do, with which separators, from which
+// start-up context. The executable reads it, and so does the window module, which shares no C++ object
+// with the executable (see ui/windowmodule.h).
+
+#include <iosfwd>
+#include <variant>
+
+#include "app/commandline.h"
+#include "app/startup.h"
+
+namespace quenlor {
+
+struct Launch {
+    Options options;
+    Separators separators;
+    StartupContext context;
+};
+
+// The run the command line asks for; an exit code when it asks for none (help, version, a usage error),
+// after saying so on `out` or `err`.
+std::variant<Launch, int> readLaunch(int argc, char** argv, std::ostream& out, std::ostream& err);
+
+} // namespace quenlor
