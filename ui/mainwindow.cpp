@@ -81,6 +81,21 @@ QPalette lightSurface()
     return palette;
 }
 
+// A widget is given a font or a palette of its own only where that changes what it shows: the toolkit
+// resolves each one set against the container's and announces it to the widget and its children, which
+// for every one of the window's few hundred widgets is a good part of the window's start-up.
+void setFontWhereNew(QWidget& widget, const QFont& font)
+{
+    if (font != widget.font())
+        widget.setFont(font);
+}
+
+void setPaletteWhereNew(QWidget& widget, const QPalette& palette)
+{
+    if (palette != widget.palette())
+        widget.setPalette(palette);
+}
+
 // Keeps a control at its design distance from its container's right edge, so that a window narrower
 // than its design (on a small or dense screen) still shows it whole.
 class RightAnchor : public QObject {
@@ -201,10 +216,11 @@ MainWindow::MainWindow(Application& calculator)
     font.setPixelSize(16);
     setFont(font);
 
-    for (const auto& control : form_.controls())
+    // A container takes its font and colours before its controls are made, so they are born with them.
+    for (const auto& control : form_.controls()) {
         buildControl(*control);
-    for (const auto& control : form_.controls())
         placeControl(*control);
+    }
     buildBevels();
     createShortcuts();
     createMenus();
@@ -423,7 +439,7 @@ void MainWindow::placeControl(Control& control)
         QFont font(windowFontFamily());
         font.setPixelSize(placement->font.px);
         font.setBold(placement->font.bold);
-        built->setFont(font);
+        setFontWhereNew(*built, font);
     }
     QPalette palette = built->palette();
     const bool field = control.kind() == ControlKind::TextBox || control.kind() == ControlKind::SpinBox;
@@ -431,7 +447,7 @@ void MainWindow::placeControl(Control& control)
         palette.setColor(field ? QPalette::Text : QPalette::WindowText, colourOf(placement->font.colour));
     if (placement->flags & kOrange)
         palette.setColor(QPalette::Base, QColor(255, 128, 0));
-    built->setPalette(palette);
+    setPaletteWhereNew(*built, palette);
 
     if (placement->flags & kAnchorRight) {
         const Placement* container = parent != nullptr ? placementOf(parent->name()) : nullptr;
@@ -445,8 +461,8 @@ void MainWindow::placeControl(Control& control)
             edit->setLayoutDirection(Qt::RightToLeft);
     } else if (auto* spin = dynamic_cast<SpinField*>(built)) {
         spin->edit()->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
-        spin->edit()->setPalette(palette);
-        spin->edit()->setFont(built->font());
+        setPaletteWhereNew(*spin->edit(), palette);
+        setFontWhereNew(*spin->edit(), built->font());
     } else if (auto* label = dynamic_cast<QLabel*>(built)) {
         label->setWordWrap(placement->flags & kWordWrap);
         label->setAlignment(((placement->flags & kCentred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
