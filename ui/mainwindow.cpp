@@ -211,7 +211,6 @@ MainWindow::MainWindow(Application& calculator)
     setPalette(lightSurface());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(applicationIcon());
     QFont font(windowFontFamily());
     font.setPixelSize(16);
     setFont(font);
@@ -810,11 +809,12 @@ void MainWindow::paintEvent(QPaintEvent* event)
     if (framed_)
         return;
     framed_ = true;
-    // Once the first frame is on the screen (the toolkit shows it as this painting ends), the pages
-    // behind the one in front.
+    // Once the first frame is on the screen (the toolkit shows it as this painting ends): the icon, drawn
+    // from its picture at every size a desktop asks for, and the pages behind the one in front.
     QMetaObject::invokeMethod(
         this,
         [this] {
+            setWindowIcon(applicationIcon());
             for (const Control* page : pageControls_)
                 buildPage(*page);
         },

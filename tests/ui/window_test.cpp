@@ -403,8 +403,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), expected);
     }
 
+    // The icon follows the window's first frame.
     void theWindowShowsTheProgramsIconEvenAtSixteenPixels()
     {
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        QTRY_VERIFY(!window().windowIcon().isNull());
         const QImage icon = window().windowIcon().pixmap(QSize(16, 16), 1.0).toImage(); // at any screen scale
         QCOMPARE(icon.size(), QSize(16, 16));
         // Drawn, not empty: opaque water and glass, and more than one colour.
