@@ -81,6 +81,21 @@ QPalette lightSurface()
     return palette;
 }
 
+// A widget is given a font or a palette of its own only where that changes what it shows: the toolkit
+// resolves each one set against the container's and announces it to the widget and its children, which
+// for every one of the window's few hundred widgets is a good part of the window's start-up.
+void setFontWhereNew(QWidget& widget, const QFont& font)
+{
+    if (font != widget.font())
+        widget.setFont(font);
+}
+
+void setPaletteWhereNew(QWidget& widget, const QPalette& palette)
+{
+    if (palette != widget.palette())
+        widget.setPalette(palette);
+}
+
 // Keeps a control at its design distance from its container's right edge, so that a window narrower
 // than its design (on a small or dense screen) still shows it whole.
 class RightAnchor : public QObject {
@@ -196,16 +211,20 @@ MainWindow::MainWindow(Application& calculator)
     setPalette(lightSurface());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(applicationIcon());
     QFont font(windowFontFamily());
     font.setPixelSize(16);
     setFont(font);
 
-    for (const auto& control : form_.controls())
-        buildControl(*control);
-    for (const auto& control : form_.controls())
-        placeControl(*control);
-    buildBevels();
+    // The window's own controls and the pages' tabs first; the controls on the pages follow page by page
+    // (buildPage). A container takes its font and colours before its controls are made, so they are born
+    // with them.
+    for (const auto& control : form_.controls()) {
+        if (pageOf(*control) == nullptr) {
+            buildControl(*control);
+            placeControl(*control);
+        }
+    }
+    pagesNotBuilt_.insert(pageControls_.begin(), pageControls_.end());
     createShortcuts();
     createMenus();
     auto* layout = new QVBoxLayout(this);
@@ -226,17 +245,23 @@ MainWindow::MainWindow(Application& calculator)
     designSize_ = QSize(kDesignWidth, menuBar_->sizeHint().height() + 64 + 50 + chrome + pageHeight);
     resize(designSize_);
 
-    for (const auto& control : form_.controls())
-        refresh(*control);
-    describeForScreenReaders(calculator_.texts());
+    // A page shows the model as it is built; the page in front is built as the model shows it.
+    for (const auto& control : form_.controls()) {
+        if (pageOf(*control) == nullptr)
+            refresh(*control);
+    }
     form_.onDisplayChange = [this](Control& control) { refresh(control); };
     // A click on a tab brings its page to the front in the model too.
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
         for (const auto& control : form_.controls()) {
-            if (control->kind() == ControlKind::Page && pageScroll(*control) == pages_->widget(index))
+            if (control->kind() == ControlKind::Page && pageScroll(*control) == pages_->widget(index)) {
+                buildPage(*control);
                 static_cast<PageControl*>(control->parent())->setActivePage(*control);
+            }
         }
     });
+    // The first frame shows the page in front; the pages behind it wait until that frame is drawn.
+    buildPage(*pageControls_[static_cast<std::size_t>(pages_->currentIndex())]);
 }
 
 MainWindow::~MainWindow()
@@ -297,10 +322,70 @@ void MainWindow::showAbout()
     box.exec();
 }
 
-QWidget* MainWindow::widget(std::string_view name) const
+QWidget* MainWindow::widget(std::string_view name)
 {
     const Control* control = form_.find(name);
-    return control == nullptr ? nullptr : widgetOf(*control);
+    if (control == nullptr)
+        return nullptr;
+    if (const Control* page = pageOf(*control))
+        buildPage(*page);
+    return widgetOf(*control);
+}
+
+QWidget* MainWindow::pageContent(std::string_view name)
+{
+    const Control* page = form_.find(name);
+    if (page == nullptr || page->kind() != ControlKind::Page)
+        return nullptr;
+    buildPage(*page);
+    return widgetOf(*page);
+}
+
+const Control* MainWindow::pageOf(const Control& control) const
+{
+    for (const Control* container = control.parent(); container != nullptr; container = container->parent()) {
+        if (container->kind() == ControlKind::Page)
+            return container;
+    }
+    return nullptr;
+}
+
+void MainWindow::buildPage(const Control& page)
+{
+    if (pagesNotBuilt_.erase(&page) == 0)
+        return;
+    std::vector<Control*> built;
+    for (const auto& control : form_.controls()) {
+        if (pageOf(*control) == &page) {
+            buildControl(*control);
+            placeControl(*control);
+            built.push_back(control.get());
+        }
+    }
+    buildBevels(page);
+    threadFocusChain();
+    for (Control* control : built)
+        refresh(*control);
+    describeForScreenReaders(page);
+}
+
+void MainWindow::threadFocusChain()
+{
+    // A click on a page's tab moves the focus from the page before along the toolkit's focus chain, the
+    // order the widgets were made in: into the first widget of the new page that chain meets. The controls
+    // of a page built later join the chain where the window's description puts them, so that the focus
+    // lands where it would if every page were built at once.
+    QWidget* previous = nullptr;
+    for (const auto& control : form_.controls()) {
+        const auto takers = focusTakers_.find(control.get());
+        if (takers == focusTakers_.end())
+            continue;
+        for (QWidget* taker : takers->second) {
+            if (previous != nullptr && pageOf(*control) != nullptr)
+                QWidget::setTabOrder(previous, taker);
+            previous = taker;
+        }
+    }
 }
 
 QWidget* MainWindow::widgetOf(const Control& control) const
@@ -393,6 +478,13 @@ void MainWindow::buildControl(Control& control)
     if (control.kind() != ControlKind::Button && (control.onClick || control.onDblClick))
         built->installEventFilter(new ClickForwarder(control, built));
     widgets_.emplace(&control, built);
+    // Made just now, the widget holds only its own parts (a spin box's text, a radio group's items).
+    QWidget* outer = control.kind() == ControlKind::Page ? pageScroll(control) : built;
+    std::vector<QWidget*> takers{outer};
+    for (QWidget* part : outer->findChildren<QWidget*>())
+        takers.push_back(part);
+    std::erase_if(takers, [](const QWidget* taker) { return taker->focusPolicy() == Qt::NoFocus; });
+    focusTakers_.emplace(&control, std::move(takers));
 }
 
 void MainWindow::placeControl(Control& control)
@@ -423,7 +515,7 @@ void MainWindow::placeControl(Control& control)
         QFont font(windowFontFamily());
         font.setPixelSize(placement->font.px);
         font.setBold(placement->font.bold);
-        built->setFont(font);
+        setFontWhereNew(*built, font);
     }
     QPalette palette = built->palette();
     const bool field = control.kind() == ControlKind::TextBox || control.kind() == ControlKind::SpinBox;
@@ -431,7 +523,7 @@ void MainWindow::placeControl(Control& control)
         palette.setColor(field ? QPalette::Text : QPalette::WindowText, colourOf(placement->font.colour));
     if (placement->flags & kOrange)
         palette.setColor(QPalette::Base, QColor(255, 128, 0));
-    built->setPalette(palette);
+    setPaletteWhereNew(*built, palette);
 
     if (placement->flags & kAnchorRight) {
         const Placement* container = parent != nullptr ? placementOf(parent->name()) : nullptr;
@@ -445,8 +537,8 @@ void MainWindow::placeControl(Control& control)
             edit->setLayoutDirection(Qt::RightToLeft);
     } else if (auto* spin = dynamic_cast<SpinField*>(built)) {
         spin->edit()->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
-        spin->edit()->setPalette(palette);
-        spin->edit()->setFont(built->font());
+        setPaletteWhereNew(*spin->edit(), palette);
+        setFontWhereNew(*spin->edit(), built->font());
     } else if (auto* label = dynamic_cast<QLabel*>(built)) {
         label->setWordWrap(placement->flags & kWordWrap);
         label->setAlignment(((placement->flags & kCentred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
@@ -455,10 +547,13 @@ void MainWindow::placeControl(Control& control)
     }
 }
 
-void MainWindow::buildBevels()
+void MainWindow::buildBevels(const Control& page)
 {
     for (const Bevel& bevel : bevels()) {
-        QWidget* container = widget(bevel.container);
+        const Control& onPage = form_.control(bevel.container);
+        if (pageOf(onPage) != &page)
+            continue;
+        QWidget* container = widgetOf(onPage);
         auto* line = new QFrame(container);
         line->setFrameStyle(QFrame::VLine | QFrame::Raised);
         QPoint origin(bevel.left, bevel.top);
@@ -500,7 +595,7 @@ std::vector<QWidget*> MainWindow::tabChain() const
     if (page >= 0 && page < static_cast<int>(pageControls_.size()))
         collectTabStops(*pageControls_[static_cast<std::size_t>(page)], candidates);
     // The unit selection is one stop: its selected item, or the first while none is selected.
-    if (auto* units = static_cast<RadioBox*>(widget("radSistem"))) {
+    if (auto* units = static_cast<RadioBox*>(widgetOf(form_.control("radSistem")))) {
         const int selected = form_.radioGroup("radSistem").itemIndex();
         candidates.push_back(units->item(selected >= 0 ? selected : 0));
     }
@@ -592,15 +687,18 @@ QString MainWindow::panelTitle(const Control& container) const
     return {};
 }
 
-void MainWindow::describeForScreenReaders(const uresourcestrings::TextTable& texts)
+void MainWindow::describeForScreenReaders(const Control& page)
 {
     // The captions are final once the calculator is created, so the names are given once.
+    const uresourcestrings::TextTable& texts = calculator_.texts();
     const auto caption = [this](std::string_view name) {
         const Control* control = name.empty() ? nullptr : form_.find(name);
         return control != nullptr ? QString::fromStdString(control->caption()) : QString();
     };
     for (const FieldCaption& field : fieldCaptions()) {
         const Control& control = form_.control(field.field);
+        if (pageOf(control) != &page)
+            continue;
         const QString name =
             spokenName({panelTitle(*control.parent()), caption(field.heading), caption(field.caption)});
         QWidget* built = widgetOf(control);
@@ -614,8 +712,8 @@ void MainWindow::describeForScreenReaders(const uresourcestrings::TextTable& tex
         }
     }
     // The instructions have no caption of their own: their page's title names them.
-    const Control& memo = form_.control("Memo1");
-    widgetOf(memo)->setAccessibleName(spokenName({QString::fromStdString(memo.parent()->caption())}));
+    if (const Control& memo = form_.control("Memo1"); pageOf(memo) == &page)
+        widgetOf(memo)->setAccessibleName(spokenName({QString::fromStdString(memo.parent()->caption())}));
 }
 
 void MainWindow::refresh(Control& control)
@@ -636,8 +734,10 @@ void MainWindow::refresh(Control& control)
     }
     case ControlKind::RadioGroup: static_cast<RadioBox*>(built)->showModel(); break;
     case ControlKind::PageControl:
-        if (const Control* page = static_cast<PageControl&>(control).activePage())
+        if (const Control* page = static_cast<PageControl&>(control).activePage()) {
+            buildPage(*page); // before it shows, so the toolkit can move the focus into its fields
             pages_->setCurrentWidget(pageScroll(*page));
+        }
         break;
     case ControlKind::Page: {
         QWidget* page = pageScroll(control);
@@ -701,6 +801,24 @@ void MainWindow::showEvent(QShowEvent* event)
     if (const std::vector<QWidget*> chain = tabChain(); !chain.empty() && focusWidget() == nullptr)
         chain.front()->setFocus(Qt::ActiveWindowFocusReason);
     document_->markSaved(); // what the first showing computed is no change of the person's
+}
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (framed_)
+        return;
+    framed_ = true;
+    // Once the first frame is on the screen (the toolkit shows it as this painting ends): the icon, drawn
+    // from its picture at every size a desktop asks for, and the pages behind the one in front.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            setWindowIcon(applicationIcon());
+            for (const Control* page : pageControls_)
+                buildPage(*page);
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

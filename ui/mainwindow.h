@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -27,11 +28,14 @@ public:
     explicit MainWindow(Application& calculator);
     ~MainWindow() override;
 
-    // The widget that shows a control; null for a name the window does not have.
-    QWidget* widget(std::string_view name) const;
+    // The widget that shows a control; null for a name the window does not have. The window builds the
+    // page in front first and the pages behind it right after its first frame; a control of a page not
+    // built yet has its page built at once.
+    QWidget* widget(std::string_view name);
     QTabWidget* pages() const { return pages_; }
-    // The scrolled content of a page (pgFlatPlate, TabSheet2, pgCellDimension, TabSheet1, pgDesignCheck).
-    QWidget* pageContent(std::string_view page) const { return widget(page); }
+    // The scrolled content of a page (pgFlatPlate, TabSheet2, pgCellDimension, TabSheet1, pgDesignCheck),
+    // with its controls; null for a name that is not a page.
+    QWidget* pageContent(std::string_view page);
     // The client size at which every control of every page shows without scrolling.
     QSize designSize() const { return designSize_; }
 
@@ -55,6 +59,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -64,14 +69,19 @@ private:
     void showAbout();
     void buildControl(Control& control);
     void placeControl(Control& control);
-    void buildBevels();
+    // Builds the controls of a page, shows the model in them and names them, once.
+    void buildPage(const Control& page);
+    void buildBevels(const Control& page);
+    void threadFocusChain();
     void createShortcuts();
-    void describeForScreenReaders(const uresourcestrings::TextTable& texts);
+    void describeForScreenReaders(const Control& page);
     void showPage(int index);
     void focusStop(QWidget* stop, Qt::FocusReason reason);
     void collectTabStops(const Control& container, std::vector<QWidget*>& chain) const;
     void refresh(Control& control);
     QWidget* parentFor(const Control& control) const;
+    // The page a control stands on; null for the window's own controls and for the pages themselves.
+    const Control* pageOf(const Control& control) const;
     QWidget* widgetOf(const Control& control) const;
     QWidget* pageScroll(const Control& page) const;
     QString panelTitle(const Control& container) const;
@@ -82,9 +92,13 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QTabWidget* pages_ = nullptr;
     std::vector<const Control*> pageControls_; // in the order of the tabs
+    std::set<const Control*> pagesNotBuilt_;
     std::unordered_map<const Control*, QWidget*> widgets_;
+    // The widgets of each control that take the focus, in the order they were made.
+    std::unordered_map<const Control*, std::vector<QWidget*>> focusTakers_;
     QSize designSize_;
     bool shownOnce_ = false;
+    bool framed_ = false; // the first frame is drawn
 };
 
 } // namespace quenlor::ui

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,9 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "designcheck/page.h"
 #include "model/form.h"
@@ -46,8 +50,9 @@ QWidget* plainWidget(const quenlor::Control& control, QWidget* parent, QTabWidge
     case ControlKind::Memo: return new QPlainTextEdit(parent);
     case ControlKind::RadioGroup: {
         auto* group = new QGroupBox(caption, parent);
-        new QRadioButton("Centimetres", group);
-        (new QRadioButton("Inches", group))->move(200, 20);
+        const auto& items = static_cast<const quenlor::RadioGroup&>(control).items();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            (new QRadioButton(QString::fromStdString(items[i]), group))->move(200 * static_cast<int>(i), 20);
         return group;
     }
     case ControlKind::PageControl: return pages = new QTabWidget(parent);
@@ -86,10 +91,25 @@ int main(int argc, char** argv)
         if (const auto found = widgets.find(std::string(placement.name)); found != widgets.end())
             found->second->setGeometry(placement.left, placement.top, placement.width, placement.height);
     }
+    // The menu bar with its menus and their items, named as the program names them.
+    const quenlor::uresourcestrings::TextTable texts;
+    const auto text = [&](std::string_view key) { return QString::fromStdString(texts.current(key)); };
+    using namespace quenlor::uresourcestrings;
+    auto* menuBar = new QMenuBar(&window);
+    const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> menus{
+        {kMenuFile, {kMenuOpen, kMenuSave, kMenuSaveAs, kMenuExport, kMenuPrint, kMenuQuit}},
+        {kMenuEdit, {kMenuCopyResults}},
+        {kMenuHelp, {kMenuInstructions, kMenuAbout}}};
+    for (const auto& [title, items] : menus) {
+        QMenu* menu = menuBar->addMenu(text(title));
+        for (const std::string_view item : items)
+            menu->addAction(text(item));
+    }
     auto* layout = new QVBoxLayout(&window);
+    layout->setMenuBar(menuBar);
     for (const char* name : {"radSistem", "pgVrstaElektrode", "Panel1"})
         layout->addWidget(widgets[name]);
-    window.resize(957, 786);
+    window.resize(957, 786 + menuBar->sizeHint().height()); // the menu bar on top of the pages, as there
     window.show();
     return QApplication::exec();
 }

@@ -15,6 +15,7 @@
 
 #include "designcheck/page.h"
 #include "model/windowdescription.h"
+#include "tests/support/everypage.h"
 #include "ui/accessibletext.h"
 #include "ui/fieldedit.h"
 #include "ui/windowedcalculator.h"
@@ -61,6 +62,7 @@ private slots:
     // and the instructions, shown or not: named by the window, and so reported to a screen reader.
     void everyInputAndOutputHasAName()
     {
+        QVERIFY(testsupport::everyPageBuilt(window(), calculator->form()));
         for (QWidget* widget : window().findChildren<QWidget*>()) {
             const bool control = qobject_cast<QLineEdit*>(widget) != nullptr ||
                                  qobject_cast<QAbstractButton*>(widget) != nullptr ||

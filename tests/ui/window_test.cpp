@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
 
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include <memory>
 
 #include "model/windowdescription.h"
+#include "tests/support/everypage.h"
 #include "ui/fieldedit.h"
 #include "ui/useraction.h"
 #include "ui/windowedcalculator.h"
@@ -353,8 +355,59 @@ private slots:
         }
     }
 
+    // The window is built with the page in front; the pages behind it follow its first frame by
+    // themselves.
+    void everyPageIsBuiltOnceTheFirstFrameIsDrawn()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        QVERIFY(testsupport::everyPageBuilt(window(), calculator->form()));
+    }
+
+    // A click on a tab carries the focus from a field of the page before along the toolkit's focus chain,
+    // in the order of the window's description: to the first field of the new page the chain meets, or,
+    // where the chain meets the page itself first (the instructions, the Design Check), to the page. So
+    // whether a page was built at once, when something asked for one of its controls before the first
+    // frame, or after that frame.
+    void aClickOnATabCarriesTheFocusAlongTheDescription_data()
+    {
+        QTest::addColumn<bool>("askedEarly");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("focus"); // empty: the page itself
+        for (const bool early : {false, true}) {
+            const char* when = early ? ", two pages asked for early" : "";
+            QTest::addRow("unipolar%s", when) << early << 1 << "txtNapon1";
+            QTest::addRow("cell dimension%s", when) << early << 2 << "txtDuzinaKrajnjePloce";
+            QTest::addRow("instructions%s", when) << early << 3 << "";
+            QTest::addRow("design check%s", when) << early << 4 << "";
+        }
+    }
+    void aClickOnATabCarriesTheFocusAlongTheDescription()
+    {
+        QFETCH(bool, askedEarly);
+        QFETCH(int, page);
+        QFETCH(QString, focus);
+        calculator = std::make_unique<WindowedCalculator>(Separators{});
+        if (askedEarly) {
+            QVERIFY(window().widget("chkFaraday") != nullptr);
+            QVERIFY(window().widget("Memo1") != nullptr);
+        }
+        window().show();
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QVERIFY(testsupport::everyPageBuilt(window(), calculator->form()));
+        edit("txtDuzina")->setFocus();
+        QTabBar* tabs = window().pages()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+        QCOMPARE(window().pages()->currentIndex(), page);
+        QWidget* expected = focus.isEmpty() ? window().pages()->widget(page) : edit(qPrintable(focus));
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+
+    // The icon follows the window's first frame.
     void theWindowShowsTheProgramsIconEvenAtSixteenPixels()
     {
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        QTRY_VERIFY(!window().windowIcon().isNull());
         const QImage icon = window().windowIcon().pixmap(QSize(16, 16), 1.0).toImage(); // at any screen scale
         QCOMPARE(icon.size(), QSize(16, 16));
         // Drawn, not empty: opaque water and glass, and more than one colour.
