@@ -11,7 +11,7 @@ namespace quenlor::designfile {
 namespace {
 
 // A field with the labels whose captions make its caption, as they stand beside it on screen.
-struct LineSpec {
+struct LineSource {
     std::string_view field;
     std::vector<std::string_view> labels;
 };
@@ -20,7 +20,7 @@ struct LineSpec {
 // page that is one group.
 struct GroupSpec {
     std::string_view heading;
-    std::vector<LineSpec> lines;
+    std::vector<LineSource> lines;
 };
 
 struct PageSpec {
@@ -141,9 +141,9 @@ const std::vector<PageSpec>& sheetPages()
 }
 
 // One stack as it is assembled: its plates, gaskets, depth and end plates.
-const std::vector<LineSpec>& stackLines()
+const std::vector<LineSource>& stackLines()
 {
-    static const std::vector<LineSpec> lines{{"txtBrojDihtunga", {"lblNumOfGaskets"}},
+    static const std::vector<LineSource> lines{{"txtBrojDihtunga", {"lblNumOfGaskets"}},
                                              {"txtUkupno", {"lblTotalDepth"}},
                                              {"txtDuzinaKrajnjePloce", {"lblEndPlateLength"}},
                                              {"txtSirinaKrajnjePloce", {"lblEndPlateWidth"}},
@@ -169,12 +169,12 @@ bool isInput(std::string_view name)
            std::find(check.begin(), check.end(), name) != check.end();
 }
 
-SheetLine line(const Form& form, const LineSpec& spec)
+SheetLine line(const Form& form, const LineSource& source)
 {
     std::string caption;
-    for (const std::string_view label : spec.labels)
+    for (const std::string_view label : source.labels)
         caption += (caption.empty() ? "" : ": ") + trimmed(form.control(label).caption());
-    return {caption, shownValue(form.control(spec.field)), isInput(spec.field)};
+    return {caption, shownValue(form.control(source.field)), isInput(source.field)};
 }
 
 // The lines of a value, whatever ends them: CR LF, CR or LF.
@@ -236,8 +236,8 @@ BuildSheet buildSheet(const Form& form, const uresourcestrings::TextTable& texts
     SheetSection stack{1, texts.current(kSheetStack), {}, texts.current(kSheetPlateLegend)};
     stack.lines.push_back({texts.current(kSheetUnits), shownValue(form.control("radSistem")), false});
     stack.lines.push_back({texts.current(kSheetPlateOrder), plateOrder(plates), false});
-    for (const LineSpec& spec : stackLines())
-        stack.lines.push_back(line(form, spec));
+    for (const LineSource& source : stackLines())
+        stack.lines.push_back(line(form, source));
     sheet.sections.push_back(std::move(stack));
 
     for (const PageSpec& page : sheetPages()) {
@@ -245,8 +245,8 @@ BuildSheet buildSheet(const Form& form, const uresourcestrings::TextTable& texts
         for (const GroupSpec& group : page.groups) {
             SheetSection section{
                 2, group.heading.empty() ? "" : trimmed(form.control(group.heading).caption()), {}, {}};
-            for (const LineSpec& spec : group.lines)
-                section.lines.push_back(line(form, spec));
+            for (const LineSource& source : group.lines)
+                section.lines.push_back(line(form, source));
             sheet.sections.push_back(std::move(section));
         }
     }
