@@ -23,8 +23,6 @@ namespace quenlor::ui {
 
 class MainWindow : public QWidget {
 public:
-    // The interface texts name what the window description does not (the arrows of a spin box).
-    MainWindow(Form& form, const uresourcestrings::TextTable& texts);
     explicit MainWindow(Application& calculator);
     ~MainWindow() override;
 
