@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/translationcatalogue.h"
 
-#include <gettext-po.h>
 #include <iconv.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -14,6 +13,8 @@
 #include <iostream>
 #include <memory>
 #include <utility>
+
+#include "app/gettextpo.h"
 
 namespace quenlor {
 namespace {
@@ -50,14 +51,14 @@ void onReadError2(int severity, po_message_t, const char*, size_t, size_t, int, 
 const po_xerror_handler kReadErrorHandler{onReadError, onReadError2};
 
 // Reads a PO file into memory; none on any error. Plain C inside, so the jump skips no destructor.
-po_file_t readPoFile(const char* file)
+po_file_t readPoFile(const GettextPo& lib, const char* file)
 {
     readErrors = 0;
     if (setjmp(fatalReadError) != 0)
         return nullptr;
-    po_file_t po = po_file_read(file, &kReadErrorHandler);
+    po_file_t po = lib.po_file_read(file, &kReadErrorHandler);
     if (po != nullptr && readErrors > 0) {
-        po_file_free(po);
+        lib.po_file_free(po);
         return nullptr;
     }
     return po;
@@ -118,16 +119,16 @@ private:
     iconv_t handle_;
 };
 
-std::string charsetOf(po_file_t po)
+std::string charsetOf(const GettextPo& lib, po_file_t po)
 {
     // Without a header, or with the template's placeholder, the file is taken to be UTF-8.
     // The header comes back as a copy for the caller to free, though gettext-po.h declares it const; so
     // does the field taken from it.
-    const std::unique_ptr<char, decltype(&std::free)> header(const_cast<char*>(po_file_domain_header(po, nullptr)),
+    const std::unique_ptr<char, decltype(&std::free)> header(const_cast<char*>(lib.po_file_domain_header(po, nullptr)),
                                                              &std::free);
     if (!header)
         return "UTF-8";
-    const std::unique_ptr<char, decltype(&std::free)> field(po_header_field(header.get(), "Content-Type"), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> field(lib.po_header_field(header.get(), "Content-Type"), &std::free);
     if (!field)
         return "UTF-8";
     const std::string contentType = field.get();
@@ -214,6 +215,10 @@ std::optional<TranslationCatalogue> readTranslationCatalogue(const std::filesyst
 
 std::optional<TranslationCatalogue> parseTranslationCatalogue(std::string_view content)
 {
+    const GettextPo* library = gettextPo();
+    if (library == nullptr)
+        return std::nullopt;
+    const GettextPo& lib = *library;
     // A UTF-8 byte-order mark is no syntax error, though the reader takes it for one.
     if (content.starts_with("\xEF\xBB\xBF"))
         content.remove_prefix(3);
@@ -223,33 +228,33 @@ std::optional<TranslationCatalogue> parseTranslationCatalogue(std::string_view c
         const std::string name = memory.name();
         if (name.empty())
             return std::nullopt;
-        po = readPoFile(name.c_str());
+        po = readPoFile(lib, name.c_str());
     }
     if (po == nullptr)
         return std::nullopt;
-    std::unique_ptr<std::remove_pointer_t<po_file_t>, decltype(&po_file_free)> owner(po, &po_file_free);
+    std::unique_ptr<std::remove_pointer_t<po_file_t>, decltype(&po_file_free)> owner(po, lib.po_file_free);
 
-    const std::optional<Converter> convert = Converter::from(charsetOf(po));
+    const std::optional<Converter> convert = Converter::from(charsetOf(lib, po));
     if (!convert)
         return std::nullopt;
     std::vector<TranslationCatalogue::Entry> entries;
-    for (const char* const* domain = po_file_domains(po); *domain != nullptr; ++domain) {
-        po_message_iterator_t iterator = po_message_iterator(po, *domain);
+    for (const char* const* domain = lib.po_file_domains(po); *domain != nullptr; ++domain) {
+        po_message_iterator_t iterator = lib.po_message_iterator(po, *domain);
         std::unique_ptr<std::remove_pointer_t<po_message_iterator_t>, decltype(&po_message_iterator_free)>
-            iteratorOwner(iterator, &po_message_iterator_free);
-        while (po_message_t message = po_next_message(iterator)) {
-            const po_filepos_t reference = po_message_filepos(message, 0);
+            iteratorOwner(iterator, lib.po_message_iterator_free);
+        while (po_message_t message = lib.po_next_message(iterator)) {
+            const po_filepos_t reference = lib.po_message_filepos(message, 0);
             // The header (the entry with the empty msgid, even when it carries a reference line), obsolete
             // entries and entries without a reference or a translation translate nothing.
-            if (*po_message_msgid(message) == '\0' || po_message_is_obsolete(message) || reference == nullptr ||
-                *po_message_msgstr(message) == '\0')
+            if (*lib.po_message_msgid(message) == '\0' || lib.po_message_is_obsolete(message) || reference == nullptr ||
+                *lib.po_message_msgstr(message) == '\0')
                 continue;
-            std::string identifier = po_filepos_file(reference);
-            if (const std::size_t line = po_filepos_start_line(reference); line != static_cast<std::size_t>(-1))
+            std::string identifier = lib.po_filepos_file(reference);
+            if (const std::size_t line = lib.po_filepos_start_line(reference); line != static_cast<std::size_t>(-1))
                 identifier += ":" + std::to_string(line);
             std::replace(identifier.begin(), identifier.end(), ':', '.');
-            auto source = (*convert)(po_message_msgid(message));
-            auto translation = (*convert)(po_message_msgstr(message));
+            auto source = (*convert)(lib.po_message_msgid(message));
+            auto translation = (*convert)(lib.po_message_msgstr(message));
             if (!source || !translation)
                 return std::nullopt; // a text the file's character set does not have: the file is unreadable
             entries.push_back({std::move(identifier), std::move(*source), std::move(*translation)});
