@@ -17,6 +17,7 @@
 
 #include "app/startup.h"
 #include "bench/census.h"
+#include "bench/started.h"
 #include "designcheck/page.h"
 #include "model/windowdescription.h"
 
@@ -25,19 +26,7 @@ namespace {
 using quenlor::bench::Census;
 using quenlor::bench::Conversion;
 
-class SilentHost : public quenlor::Host {
-public:
-    void showMessage(const std::string&) override {}
-    bool reportError(const std::string&) override { return true; }
-    void closeWindow() override {}
-};
-
-// A started calculator, as the window shows it.
-struct Started {
-    SilentHost host;
-    quenlor::Application application{host, quenlor::Separators{}};
-    Started() { application.start(); }
-};
+using quenlor::bench::Started;
 
 // One user action that alternates between two states, so every run really changes something.
 struct Action {

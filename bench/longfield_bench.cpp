@@ -6,24 +6,15 @@
 
 #include <string>
 
-#include "app/startup.h"
+#include "bench/started.h"
 
 namespace {
-
-class QuietHost : public quenlor::Host {
-public:
-    void showMessage(const std::string&) override {}
-    bool reportError(const std::string&) override { return true; }
-    void closeWindow() override {}
-};
 
 // 10,000 digits typed into the plate length, each key running the change rule and its cascade.
 void TypeTenThousandCharacters(benchmark::State& state)
 {
-    QuietHost host;
-    quenlor::Application application(host, quenlor::Separators{});
-    application.start();
-    quenlor::TextBox& length = application.form().textBox("txtDuzina");
+    quenlor::bench::Started started;
+    quenlor::TextBox& length = started.application.form().textBox("txtDuzina");
     for (auto _ : state) {
         state.PauseTiming();
         length.userEdit("");
@@ -38,10 +29,8 @@ BENCHMARK(TypeTenThousandCharacters)->Unit(benchmark::kMillisecond);
 // A paste of 10 MB into the plate length: one user edit, the change rule and the caret at its end.
 void EditTenMegabytes(benchmark::State& state)
 {
-    QuietHost host;
-    quenlor::Application application(host, quenlor::Separators{});
-    application.start();
-    quenlor::TextBox& length = application.form().textBox("txtDuzina");
+    quenlor::bench::Started started;
+    quenlor::TextBox& length = started.application.form().textBox("txtDuzina");
     const std::string pasted(10'000'000, '7');
     for (auto _ : state) {
         state.PauseTiming();

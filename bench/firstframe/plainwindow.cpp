@@ -22,19 +22,13 @@
 #include <utility>
 #include <vector>
 
+#include "bench/started.h"
 #include "designcheck/page.h"
 #include "model/form.h"
 #include "model/windowdescription.h"
 #include "ui/windowlayout.h"
 
 namespace {
-
-class NoHost : public quenlor::Host {
-public:
-    void showMessage(const std::string&) override {}
-    bool reportError(const std::string&) override { return true; }
-    void closeWindow() override {}
-};
 
 QWidget* plainWidget(const quenlor::Control& control, QWidget* parent, QTabWidget*& pages)
 {
@@ -72,7 +66,7 @@ QWidget* plainWidget(const quenlor::Control& control, QWidget* parent, QTabWidge
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    NoHost host;
+    quenlor::bench::SilentHost host;
     quenlor::Form form(host, quenlor::Separators{});
     quenlor::loadDescription(form);
     quenlor::designcheck::loadPage(form, quenlor::uresourcestrings::TextTable{});
