@@ -11,10 +11,11 @@
 namespace quenlor::designcheck {
 namespace {
 
+// Empty fields are common here, so a text that is no number is an answer, not an error.
 Value number(const std::string& text, const Separators& separators)
 {
     try {
-        return ParseFloat(text, separators);
+        return TryParseFloat(text, separators);
     } catch (const CalcError&) {
         return std::nullopt;
     }

@@ -194,17 +194,17 @@ std::string exponentForm(Extended value)
 
 } // namespace
 
-Extended ParseFloat(std::string_view original, const Separators& separators)
+std::optional<Extended> TryParseFloat(std::string_view original, const Separators& separators)
 {
     if (!separators.thousand.empty() && findSeparator(original, separators.thousand) != std::string_view::npos &&
         separators.thousand != separators.decimal)
-        invalidFloat(original);
+        return std::nullopt;
     // The first decimal separator reads as a point; with "." as separator the text reads as it is.
     std::string replaced;
     std::string_view text = original;
     if (separators.decimal != ".") {
         if (original.find('.') != std::string_view::npos)
-            invalidFloat(original);
+            return std::nullopt;
         if (const auto at = findSeparator(original, separators.decimal); at != std::string_view::npos) {
             replaced = std::string(original).replace(at, separators.decimal.size(), ".");
             text = replaced;
@@ -219,7 +219,7 @@ Extended ParseFloat(std::string_view original, const Separators& separators)
         --last;
     const std::string_view number = text.substr(first, last - first);
     if (number.size() >= kMaxTextLength)
-        invalidFloat(original);
+        return std::nullopt;
 
     std::size_t i = 0;
     bool negative = false;
@@ -237,7 +237,7 @@ Extended ParseFloat(std::string_view original, const Separators& separators)
     }
     const int digitCount = digits.count();
     if (digitCount == 0)
-        invalidFloat(original);
+        return std::nullopt;
     long exponent = 0;
     if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
         ++i;
@@ -245,7 +245,7 @@ Extended ParseFloat(std::string_view original, const Separators& separators)
         if (i < number.size() && (number[i] == '+' || number[i] == '-'))
             negativeExponent = number[i++] == '-';
         if (i == number.size() || !isDigit(number[i]))
-            invalidFloat(original);
+            return std::nullopt;
         // Beyond about 5000 the power overflows anyway, so the count may stop growing there.
         for (; i < number.size() && isDigit(number[i]); ++i)
             exponent = std::min(exponent * 10 + (number[i] - '0'), 1'000'000L);
@@ -253,7 +253,7 @@ Extended ParseFloat(std::string_view original, const Separators& separators)
             exponent = -exponent;
     }
     if (i != number.size())
-        invalidFloat(original);
+        return std::nullopt;
 
     const long scale = exponent - decimals;
     // Powers up to 10^27 are exact in the extended type, so the table gives what multiplying gives.
@@ -263,6 +263,13 @@ Extended ParseFloat(std::string_view original, const Separators& separators)
         power = mul(power, 10);
     const Extended magnitude = scale >= 0 ? mul(digits.value(), power) : div(digits.value(), power);
     return negative ? -magnitude : magnitude;
+}
+
+Extended ParseFloat(std::string_view text, const Separators& separators)
+{
+    if (const std::optional<Extended> value = TryParseFloat(text, separators))
+        return *value;
+    invalidFloat(text);
 }
 
 std::int32_t ParseInt(std::string_view text)

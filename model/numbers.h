@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ struct Separators {
 // Text to working value; ConvertError for anything that is not a plain decimal number,
 // OverflowError for an exponent too large for the type.
 Extended ParseFloat(std::string_view text, const Separators& separators);
+
+// The same reading for callers to whom a text that is no number is an ordinary case: none instead of
+// the ConvertError, which saves throwing it (OverflowError still comes as an error).
+std::optional<Extended> TryParseFloat(std::string_view text, const Separators& separators);
 
 // Text to 32-bit count, decimal or with a base prefix ($, x, 0x, %, &); ConvertError otherwise.
 std::int32_t ParseInt(std::string_view text);

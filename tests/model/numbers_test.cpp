@@ -40,8 +40,10 @@ TEST(ParseFloat, ReadsDecimalTexts)
         {"1.2E-6", 1.2e-6L},
         {"007", 7},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(ParseFloat(c.text, kPoint), c.value) << c.text;
+        EXPECT_EQ(TryParseFloat(c.text, kPoint), c.value) << c.text;
+    }
 }
 
 TEST(ParseFloat, KeepsTheSignOfZero)
@@ -55,6 +57,7 @@ TEST(ParseFloat, RejectsWhatIsNotANumber)
     const char* texts[] = {"",     " ",   "-",   "+",   ".",   "e5",    "1e",  "1e+", "1.2.3", "12a",
                            "0x10", "$10", "1 2", "1,5", "--1", "1e5.0", "inf", "nan", "١"};
     for (const char* text : texts) {
+        EXPECT_EQ(TryParseFloat(text, kPoint), std::nullopt) << text;
         try {
             ParseFloat(text, kPoint);
             ADD_FAILURE() << "accepted " << text;
