@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/translationsearch.h"
 
+#include <sys/stat.h>
+
+#include <string_view>
+
 #include "app/buildconfig.h"
 
 namespace quenlor {
@@ -24,12 +28,19 @@ std::string searchLanguage(const std::vector<std::string>& arguments, const Envi
 std::optional<std::filesystem::path> findExecutableCatalogue(const std::filesystem::path& executable,
                                                              const std::string& language)
 {
-    namespace fs = std::filesystem;
-    const fs::path folder = executable.parent_path();
+    // Every start looks for up to 25 files, nearly always in vain: the candidates are plain strings
+    // asked of stat(), since a path object splits itself into components for each of them.
+    const std::string folder = executable.parent_path().string();
     const std::string name = executable.stem().string();
-    const auto exists = [](const fs::path& file) {
-        std::error_code error;
-        return fs::is_regular_file(file, error);
+    const auto in = [](std::string_view parent, std::string_view child) {
+        std::string joined(parent);
+        if (!joined.empty() && joined.back() != '/')
+            joined += '/';
+        return joined.append(child);
+    };
+    const auto isFile = [](const std::string& file) {
+        struct stat status {};
+        return ::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode);
     };
 
     std::vector<std::string> languages;
@@ -37,32 +48,37 @@ std::optional<std::filesystem::path> findExecutableCatalogue(const std::filesyst
         languages.push_back(language);
     if (language.size() > 2)
         languages.push_back(language.substr(0, 2));
+    const std::string plainName = name + ".po";
     for (const std::string& lang : languages) {
         const std::string named = name + "." + lang + ".po";
-        const fs::path candidates[] = {
-            folder / named,
-            folder / lang / (name + ".po"),
-            folder / lang / named,
-            folder / "languages" / named,
-            folder / "languages" / lang / (name + ".po"),
-            folder / "languages" / lang / named,
-            folder / "locale" / named,
-            folder / "locale" / lang / (name + ".po"),
-            folder / "locale" / lang / named,
-            folder / "locale" / lang / "LC_MESSAGES" / (name + ".po"),
-            folder / "locale" / lang / "LC_MESSAGES" / named,
+        const std::string languageFolder = in(folder, "languages");
+        const std::string locale = in(folder, "locale");
+        const std::string messages = in(in(locale, lang), "LC_MESSAGES");
+        const std::string candidates[] = {
+            in(folder, named),
+            in(in(folder, lang), plainName),
+            in(in(folder, lang), named),
+            in(languageFolder, named),
+            in(in(languageFolder, lang), plainName),
+            in(in(languageFolder, lang), named),
+            in(locale, named),
+            in(in(locale, lang), plainName),
+            in(in(locale, lang), named),
+            in(messages, plainName),
+            in(messages, named),
         };
-        for (const fs::path& candidate : candidates) {
-            if (exists(candidate))
+        for (const std::string& candidate : candidates) {
+            if (isFile(candidate))
                 return candidate;
         }
     }
-    if (const fs::path plain = folder / (name + ".po"); exists(plain))
+    if (const std::string plain = in(folder, plainName); isFile(plain))
         return plain;
     // The catalogues installed with the program, in its data folder beside the executable's folder.
-    const fs::path installed = (folder / kDataFolderFromExecutable / "translations").lexically_normal();
+    const std::string installed =
+        (std::filesystem::path(folder) / kDataFolderFromExecutable / "translations").lexically_normal().string();
     for (const std::string& lang : languages) {
-        if (const fs::path shipped = installed / (name + "." + lang + ".po"); exists(shipped))
+        if (const std::string shipped = in(installed, name + "." + lang + ".po"); isFile(shipped))
             return shipped;
     }
     return std::nullopt;
