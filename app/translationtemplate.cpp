@@ -30,7 +30,7 @@ struct Entry {
 // Entries in order of their first reference; a text met again adds its reference to its entry.
 class Entries {
 public:
-    void add(const std::string& reference, const std::string& source)
+    void add(std::string_view reference, std::string_view source)
     {
         const bool hasLetter =
             std::any_of(source.begin(), source.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; });
@@ -38,8 +38,8 @@ public:
             return;
         const auto [it, added] = bySource_.emplace(source, entries_.size());
         if (added)
-            entries_.push_back({source, {}});
-        entries_[it->second].references.push_back(reference);
+            entries_.push_back({std::string(source), {}});
+        entries_[it->second].references.emplace_back(reference);
     }
     const std::vector<Entry>& entries() const { return entries_; }
 

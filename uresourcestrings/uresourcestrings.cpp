@@ -306,10 +306,11 @@ TextTable::TextTable()
         {kSheetPlateLegend, "+ positive plate, n neutral plate, - negative plate", "", Target::Caption},
         {kSheetDesignCheck, "Design Check", "", Target::Caption},
     };
+    texts_.reserve(std::size(kRows));
+    positions_.reserve(std::size(kRows));
     for (const Row& row : kRows) {
         positions_.emplace(row.key, texts_.size());
-        texts_.push_back({std::string(row.key), std::string(row.defaultText), std::string(row.control), row.target,
-                          std::string(row.defaultText)});
+        texts_.push_back({row.key, row.defaultText, row.control, row.target, std::string(row.defaultText)});
     }
 }
 

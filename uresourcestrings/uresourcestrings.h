@@ -13,10 +13,11 @@ namespace quenlor::uresourcestrings {
 // Which property of its control a text fills: an item is the next item of a radio group.
 enum class Target { Caption, Hint, Item };
 
+// The key, default and control are the program's own constants, which live as long as it does.
 struct InterfaceText {
-    std::string key;         // unit name, a full stop and the text's name, lower case
-    std::string defaultText; // its blanks belong to it
-    std::string control;     // the control that shows it; empty for the platform's texts and messages
+    std::string_view key;         // unit name, a full stop and the text's name, lower case
+    std::string_view defaultText; // its blanks belong to it
+    std::string_view control;     // the control that shows it; empty for the platform's texts and messages
     Target target;
     std::string current; // the default, or a translation applied at start-up
 };
