@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uresourcestrings/uresourcestrings.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace quenlor::uresourcestrings {
 
-TextTable::TextTable()
-{
-    struct Row {
-        std::string_view key;
-        std::string_view defaultText;
-        std::string_view control;
-        Target target;
-    };
-    static constexpr Row kRows[] = {
+namespace {
+
+struct Row {
+    std::string_view key;
+    std::string_view defaultText;
+    std::string_view control;
+    Target target;
+};
+
+constexpr Row kRows[] = {
         {"uresourcestrings.rsformtitle", "Quenlor", "frmKalkulator", Target::Caption},              // 1
         {"uresourcestrings.rskmdzatvori", "Close", "kmdZatvori", Target::Caption},                  // 2
         {"uresourcestrings.rskmdzatvorihint", "Close the application", "kmdZatvori", Target::Hint}, // 3
@@ -305,13 +308,32 @@ TextTable::TextTable()
         {kSheetPlateOrder, "Plate order", "", Target::Caption},
         {kSheetPlateLegend, "+ positive plate, n neutral plate, - negative plate", "", Target::Caption},
         {kSheetDesignCheck, "Design Check", "", Target::Caption},
-    };
+};
+
+// Where each key stands in the table, sorted by key when the program is compiled.
+struct Position {
+    std::string_view key;
+    std::size_t index;
+};
+constexpr auto kPositions = [] {
+    std::array<Position, std::size(kRows)> positions{};
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        positions[i] = {kRows[i].key, i};
+    std::sort(positions.begin(), positions.end(), [](const Position& a, const Position& b) { return a.key < b.key; });
+    return positions;
+}();
+static_assert(std::adjacent_find(kPositions.begin(), kPositions.end(),
+                                 [](const Position& a, const Position& b) { return a.key == b.key; }) ==
+                  kPositions.end(),
+              "every interface text has a key of its own");
+
+} // namespace
+
+TextTable::TextTable()
+{
     texts_.reserve(std::size(kRows));
-    positions_.reserve(std::size(kRows));
-    for (const Row& row : kRows) {
-        positions_.emplace(row.key, texts_.size());
+    for (const Row& row : kRows)
         texts_.push_back({row.key, row.defaultText, row.control, row.target, std::string(row.defaultText)});
-    }
 }
 
 std::string fillIn(std::string_view text, const std::vector<std::string>& values)
@@ -332,10 +354,11 @@ std::string fillIn(std::string_view text, const std::vector<std::string>& values
 
 const std::string& TextTable::current(std::string_view key) const
 {
-    const auto found = positions_.find(key);
-    if (found == positions_.end())
+    const auto found = std::lower_bound(kPositions.begin(), kPositions.end(), key,
+                                        [](const Position& position, std::string_view k) { return position.key < k; });
+    if (found == kPositions.end() || found->key != key)
         throw std::out_of_range("no interface text " + std::string(key));
-    return texts_[found->second].current;
+    return texts_[found->index].current;
 }
 
 } // namespace quenlor::uresourcestrings

@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace quenlor::uresourcestrings {
@@ -96,8 +95,6 @@ public:
 
 private:
     std::vector<InterfaceText> texts_;
-    // Where each key's text stands in texts_; the keys are the table's own constants.
-    std::unordered_map<std::string_view, std::size_t> positions_;
 };
 
 } // namespace quenlor::uresourcestrings
