@@ -154,11 +154,12 @@ private:
 };
 
 Batch::Batch(Separators separators, const StartupContext& context, unsigned workers)
+    : separators_(std::move(separators)),
+      context_(context),
+      wanted_(workers != 0 ? workers : std::max(1u, std::thread::hardware_concurrency()))
 {
-    // The calculators start one after another: start-up reads the catalogues, which is no work for threads.
-    const unsigned count = workers != 0 ? workers : std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned i = 0; i < count; ++i)
-        workers_.push_back(std::make_unique<Worker>(separators, context));
+    // The first calculator reads the header; the others start once the rows are counted.
+    workers_.push_back(std::make_unique<Worker>(separators_, context_));
 }
 
 Batch::~Batch() = default;
@@ -170,6 +171,10 @@ Batch::Outcome Batch::run(std::string_view csv, ResultFormat format)
     std::vector<CsvRecord> records;
     while (std::optional<CsvRecord> record = reader.next())
         records.push_back(std::move(*record));
+    // A calculator beyond one for each row would start for nothing. They start one after another:
+    // start-up reads the catalogues, which is no work for threads.
+    while (workers_.size() < std::min<std::size_t>(wanted_, records.size()))
+        workers_.push_back(std::make_unique<Worker>(separators_, context_));
 
     // Each worker computes one stretch of the rows on a thread of its own; the first worker's stretch
     // runs on this thread. The rows do not depend on each other, so the output is the same for any

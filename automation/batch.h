@@ -54,6 +54,9 @@ public:
 
 private:
     class Worker;
+    Separators separators_;
+    StartupContext context_;
+    unsigned wanted_; // calculators for a batch of as many rows or more
     std::vector<std::unique_ptr<Worker>> workers_;
 };
 
