@@ -31,9 +31,13 @@ int runScript(const quenlor::Options& options, quenlor::Separators separators, c
     quenlor::automation::CheckedOutput out(STDOUT_FILENO);
     quenlor::automation::ScriptHost host(out.stream());
     try {
-        quenlor::Application application(host, std::move(separators), context);
-        application.start();
-        quenlor::automation::ScriptRunner runner(application, host, out.stream());
+        // The calculator is never taken apart: the process ends with the script and the system takes
+        // its memory back at once, where freeing its few thousand objects one by one would cost a
+        // tenth of a short run. Held by a static pointer, it stays reachable for leak checkers.
+        static quenlor::Application* const application =
+            new quenlor::Application(host, std::move(separators), context);
+        application->start();
+        quenlor::automation::ScriptRunner runner(*application, host, out.stream());
         return out.finish(runner.run(*script, std::cerr), std::cerr);
     } catch (const quenlor::ProgramKilled&) {
         return out.finish(1, std::cerr); // Cancel in the report of uncaught errors ends the program at once
