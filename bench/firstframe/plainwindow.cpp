@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline for the window's first frame: a plain Qt window with the same widgets at the same places
-// (built from the window description and the layout table), and no calculator behind them.
+// and in the same fonts (built from the window description and the layout table), and no calculator
+// behind them.
 
 #include <QApplication>
 #include <QFrame>
@@ -26,6 +27,7 @@
 #include "designcheck/page.h"
 #include "model/form.h"
 #include "model/windowdescription.h"
+#include "ui/fonts.h"
 #include "ui/windowlayout.h"
 
 namespace {
@@ -81,9 +83,22 @@ int main(int argc, char** argv)
         const auto parent = widgets.find(control->parentName());
         widgets[control->name()] = plainWidget(*control, parent == widgets.end() ? &window : parent->second, pages);
     }
+    // The same typeface and sizes: a widget's font is part of it, and each face and size drawn costs its
+    // loading and its glyphs.
+    QFont windowFont(quenlor::ui::windowFontFamily());
+    windowFont.setPixelSize(16);
+    window.setFont(windowFont);
     for (const quenlor::ui::Placement& placement : quenlor::ui::windowLayout()) {
-        if (const auto found = widgets.find(std::string(placement.name)); found != widgets.end())
-            found->second->setGeometry(placement.left, placement.top, placement.width, placement.height);
+        const auto found = widgets.find(std::string(placement.name));
+        if (found == widgets.end())
+            continue;
+        found->second->setGeometry(placement.left, placement.top, placement.width, placement.height);
+        if (placement.font.px > 0) {
+            QFont font(quenlor::ui::windowFontFamily());
+            font.setPixelSize(placement.font.px);
+            font.setBold(placement.font.bold);
+            found->second->setFont(font);
+        }
     }
     // The menu bar with its menus and their items, named as the program names them.
     const quenlor::uresourcestrings::TextTable texts;
