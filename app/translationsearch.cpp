@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <initializer_list>
 #include <string_view>
 
 #include "app/buildconfig.h"
@@ -28,19 +29,20 @@ std::string searchLanguage(const std::vector<std::string>& arguments, const Envi
 std::optional<std::filesystem::path> findExecutableCatalogue(const std::filesystem::path& executable,
                                                              const std::string& language)
 {
-    // Every start looks for up to 25 files, nearly always in vain: the candidates are plain strings
-    // asked of stat(), since a path object splits itself into components for each of them.
+    // Every start looks for up to 25 files, nearly always in vain: each candidate is written into one
+    // buffer and asked of stat(), since a path object splits itself into components for each of them.
     const std::string folder = executable.parent_path().string();
     const std::string name = executable.stem().string();
-    const auto in = [](std::string_view parent, std::string_view child) {
-        std::string joined(parent);
-        if (!joined.empty() && joined.back() != '/')
-            joined += '/';
-        return joined.append(child);
-    };
-    const auto isFile = [](const std::string& file) {
+    std::string candidate;
+    const auto isFile = [&candidate](std::initializer_list<std::string_view> parts) {
+        candidate.clear();
+        for (const std::string_view part : parts) {
+            if (!candidate.empty() && candidate.back() != '/')
+                candidate += '/';
+            candidate += part;
+        }
         struct stat status {};
-        return ::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+        return ::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode);
     };
 
     std::vector<std::string> languages;
@@ -51,35 +53,22 @@ std::optional<std::filesystem::path> findExecutableCatalogue(const std::filesyst
     const std::string plainName = name + ".po";
     for (const std::string& lang : languages) {
         const std::string named = name + "." + lang + ".po";
-        const std::string languageFolder = in(folder, "languages");
-        const std::string locale = in(folder, "locale");
-        const std::string messages = in(in(locale, lang), "LC_MESSAGES");
-        const std::string candidates[] = {
-            in(folder, named),
-            in(in(folder, lang), plainName),
-            in(in(folder, lang), named),
-            in(languageFolder, named),
-            in(in(languageFolder, lang), plainName),
-            in(in(languageFolder, lang), named),
-            in(locale, named),
-            in(in(locale, lang), plainName),
-            in(in(locale, lang), named),
-            in(messages, plainName),
-            in(messages, named),
-        };
-        for (const std::string& candidate : candidates) {
-            if (isFile(candidate))
-                return candidate;
-        }
+        if (isFile({folder, named}) || isFile({folder, lang, plainName}) || isFile({folder, lang, named}) ||
+            isFile({folder, "languages", named}) || isFile({folder, "languages", lang, plainName}) ||
+            isFile({folder, "languages", lang, named}) || isFile({folder, "locale", named}) ||
+            isFile({folder, "locale", lang, plainName}) || isFile({folder, "locale", lang, named}) ||
+            isFile({folder, "locale", lang, "LC_MESSAGES", plainName}) ||
+            isFile({folder, "locale", lang, "LC_MESSAGES", named}))
+            return candidate;
     }
-    if (const std::string plain = in(folder, plainName); isFile(plain))
-        return plain;
+    if (isFile({folder, plainName}))
+        return candidate;
     // The catalogues installed with the program, in its data folder beside the executable's folder.
     const std::string installed =
         (std::filesystem::path(folder) / kDataFolderFromExecutable / "translations").lexically_normal().string();
     for (const std::string& lang : languages) {
-        if (const std::string shipped = in(installed, name + "." + lang + ".po"); isFile(shipped))
-            return shipped;
+        if (isFile({installed, name + "." + lang + ".po"}))
+            return candidate;
     }
     return std::nullopt;
 }
