@@ -127,6 +127,24 @@ TEST(Batch, EachRowIsAFreshStartWithItsDesignEnteredForAnyNumberOfWorkers)
     EXPECT_GT(zeroRules, 0);
 }
 
+TEST(Batch, WorkersBeyondTheRowsChangeNothing)
+{
+    // Workers start only for rows they will compute; a batch may run again with more rows.
+    Batch one(Separators{}, {}, 1);
+    Batch four(Separators{}, {}, 4);
+    const struct {
+        const char* csv;
+        std::size_t rows;
+    } cases[] = {
+        {"name,rxNapon\n", 0}, {"name,rxNapon\nonly,13\n", 1}, {"name,rxNapon\na,13\nb,14\nc,15\nd,16\ne,17\n", 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.csv);
+        const Batch::Outcome expected = one.run(c.csv, ResultFormat::Csv);
+        EXPECT_EQ(four.run(c.csv, ResultFormat::Csv).output, expected.output);
+        EXPECT_EQ(readAll(expected.output).size(), c.rows + 1); // the header and a row for each design
+    }
+}
+
 TEST(Batch, AReportOfUncaughtErrorsFailsItsRowOnly)
 {
     Batch batch(Separators{});
