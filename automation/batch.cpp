@@ -154,8 +154,7 @@ private:
 };
 
 Batch::Batch(Separators separators, const StartupContext& context, unsigned workers)
-    : separators_(std::move(separators)),
-      context_(context),
+    : separators_(std::move(separators)), context_(context),
       wanted_(workers != 0 ? workers : std::max(1u, std::thread::hardware_concurrency()))
 {
     // The first calculator reads the header; the others start once the rows are counted.

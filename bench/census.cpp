@@ -18,7 +18,7 @@ Extended __real__ZN7quenlor10ParseFloatESt17basic_string_viewIcSt11char_traitsIc
                                                                                                      const Separators&);
 std::optional<Extended>
 __real__ZN7quenlor13TryParseFloatESt17basic_string_viewIcSt11char_traitsIcEERKNS_10SeparatorsE(std::string_view,
-                                                                                          const Separators&);
+                                                                                               const Separators&);
 std::int32_t __real__ZN7quenlor8ParseIntESt17basic_string_viewIcSt11char_traitsIcEE(std::string_view);
 std::string __real__ZN7quenlor11FormatFixedB5cxx11EeiRKNS_10SeparatorsE(Extended, int, const Separators&);
 std::string __real__ZN7quenlor13FormatGeneralB5cxx11EeRKNS_10SeparatorsE(Extended, const Separators&);
@@ -38,8 +38,7 @@ Extended __wrap__ZN7quenlor10ParseFloatESt17basic_string_viewIcSt11char_traitsIc
                                                                                                        separators);
 }
 
-std::optional<Extended>
-__wrap__ZN7quenlor13TryParseFloatESt17basic_string_viewIcSt11char_traitsIcEERKNS_10SeparatorsE(
+std::optional<Extended> __wrap__ZN7quenlor13TryParseFloatESt17basic_string_viewIcSt11char_traitsIcEERKNS_10SeparatorsE(
     std::string_view text, const Separators& separators)
 {
     record(Kind::ParseFloat, text, 0);

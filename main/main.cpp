@@ -34,8 +34,7 @@ int runScript(const quenlor::Options& options, quenlor::Separators separators, c
         // The calculator is never taken apart: the process ends with the script and the system takes
         // its memory back at once, where freeing its few thousand objects one by one would cost a
         // tenth of a short run. Held by a static pointer, it stays reachable for leak checkers.
-        static quenlor::Application* const application =
-            new quenlor::Application(host, std::move(separators), context);
+        static quenlor::Application* const application = new quenlor::Application(host, std::move(separators), context);
         application->start();
         quenlor::automation::ScriptRunner runner(*application, host, out.stream());
         return out.finish(runner.run(*script, std::cerr), std::cerr);
@@ -56,9 +55,9 @@ int main(int argc, char** argv)
 
     if (options.batch) {
         quenlor::automation::CheckedOutput out(STDOUT_FILENO);
-        const int code = quenlor::automation::runBatch({*options.batch, options.output, options.format.value_or("csv")},
-                                                       std::move(launch.separators), launch.context, out.stream(),
-                                                       std::cerr);
+        const int code =
+            quenlor::automation::runBatch({*options.batch, options.output, options.format.value_or("csv")},
+                                          std::move(launch.separators), launch.context, out.stream(), std::cerr);
         return out.finish(code, std::cerr);
     }
     if (options.script)
