@@ -6,6 +6,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,13 +23,20 @@ namespace quenlor {
 using FormState = std::vector<ControlState>;
 
 class Form {
+    // The first block of the controls' memory; each further block is larger (the calculator's 313
+    // controls and their index take about 110 kB).
+    static constexpr std::size_t kControlMemoryBlock = 16 * 1024;
+
 public:
     Form(Host& host, Separators separators);
 
     template <class T, class... Args>
     T& add(Args&&... args)
     {
-        auto control = std::make_unique<T>(*this, std::forward<Args>(args)...);
+        // A control lives as long as its form: it is placed in the form's own blocks of memory, one
+        // after another, which costs less than an allocation of its own.
+        std::unique_ptr<T, Destroy> control(new (controlMemory_.allocate(sizeof(T), alignof(T)))
+                                                T(*this, std::forward<Args>(args)...));
         T& added = *control;
         added.attachTo(find(added.parentName()));
         byName_.emplace(added.name(), &added);
@@ -44,7 +53,11 @@ public:
     RadioGroup& radioGroup(std::string_view name) const;
     PageControl& pageControl(std::string_view name) const;
 
-    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    // Ends a control's life in the form's memory, which the form gives back as a whole.
+    struct Destroy {
+        void operator()(Control* control) const { control->~Control(); }
+    };
+    const std::vector<std::unique_ptr<Control, Destroy>>& controls() const { return controls_; }
 
     FormState state() const;
     // Puts every control back as state() found it, running no handler; std::logic_error for the state
@@ -90,8 +103,10 @@ public:
 private:
     Host& host_;
     Separators separators_;
-    std::vector<std::unique_ptr<Control>> controls_;
-    std::unordered_map<std::string_view, Control*> byName_;
+    // Declared before what lives in it, so that it is given back last.
+    std::pmr::monotonic_buffer_resource controlMemory_{kControlMemoryBlock};
+    std::vector<std::unique_ptr<Control, Destroy>> controls_;
+    std::pmr::unordered_map<std::string_view, Control*> byName_{&controlMemory_};
     bool loading_ = true;
     bool showing_ = false;
     bool closed_ = false;
