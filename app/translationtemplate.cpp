@@ -14,14 +14,6 @@
 namespace quenlor {
 namespace {
 
-// Loading the window's description asks nothing of a person, so this host is never called.
-class SilentHost : public Host {
-public:
-    void showMessage(const std::string&) override {}
-    bool reportError(const std::string&) override { return true; }
-    void closeWindow() override {}
-};
-
 struct Entry {
     std::string source;
     std::vector<std::string> references;

@@ -25,4 +25,13 @@ public:
     virtual void closeWindow() = 0;
 };
 
+// A host for work that asks nothing of a person (the translation template, the benchmarks): it shows
+// nothing and answers every report with OK.
+class SilentHost : public Host {
+public:
+    void showMessage(const std::string&) override {}
+    bool reportError(const std::string&) override { return true; }
+    void closeWindow() override {}
+};
+
 } // namespace quenlor

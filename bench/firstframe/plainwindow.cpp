@@ -23,9 +23,9 @@
 #include <utility>
 #include <vector>
 
-#include "bench/started.h"
 #include "designcheck/page.h"
 #include "model/form.h"
+#include "model/host.h"
 #include "model/windowdescription.h"
 #include "ui/fonts.h"
 #include "ui/windowlayout.h"
@@ -68,7 +68,7 @@ QWidget* plainWidget(const quenlor::Control& control, QWidget* parent, QTabWidge
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    quenlor::bench::SilentHost host;
+    quenlor::SilentHost host;
     quenlor::Form form(host, quenlor::Separators{});
     quenlor::loadDescription(form);
     quenlor::designcheck::loadPage(form, quenlor::uresourcestrings::TextTable{});
