@@ -281,7 +281,7 @@ double SpinBox::valueOf(const std::string& text) const
         return value_; // an empty text or a lone "-" keeps the value
     }
     const Extended clamped = std::clamp<Extended>(number, minValue_, maxValue_);
-    return static_cast<double>(std::nearbyint(clamped));
+    return static_cast<double>(std::rint(clamped)); // to nearest, ties to even: the program never changes the mode
 }
 
 void SpinBox::userStep(int step)

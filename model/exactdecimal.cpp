@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -21,9 +20,11 @@ constexpr auto kPowersOfTen = [] {
     return powers;
 }();
 
-// A value below 1 as significand x 2^-shift, read from the x87 extended format (which numbers.h
-// requires): a 64-bit significand with its leading bit, then a 15-bit exponent biased by 16383, where 0
-// marks the subnormal values, which are scaled as if it were 1.
+// A finite value's magnitude as significand x 2^-shift (the shift is negative from 2^64 up), read from
+// the x87 extended format (which numbers.h requires): a 64-bit significand with its leading bit, then a
+// sign bit and a 15-bit exponent biased by 16383, where 0 marks the subnormal values, which are scaled
+// as if it were 1. Reading the bits keeps the program clear of the maths library, which would be one
+// more shared library to load at every start.
 struct Binary {
     std::uint64_t significand;
     int shift;
@@ -93,14 +94,12 @@ private:
 
 ExactDecimal exactDecimal(Extended value)
 {
-    value = std::fabs(value);
     if (value == 0)
         return {"0", 0};
-    // value == mantissa x 2^binaryExponent with a 64-bit whole mantissa.
-    int binaryExponent = 0;
-    const Extended fraction = std::frexp(value, &binaryExponent);
-    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    binaryExponent -= 64;
+    // |value| == mantissa x 2^binaryExponent with a 64-bit whole mantissa.
+    const Binary binary = binaryOf(value);
+    auto mantissa = binary.significand;
+    int binaryExponent = -binary.shift;
     while ((mantissa & 1) == 0) {
         mantissa >>= 1;
         ++binaryExponent;
