@@ -19,6 +19,7 @@
 #include "app/translationtemplate.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/folder.h"
+#include "tests/support/scoped_variable.h"
 
 namespace quenlor {
 namespace {
@@ -35,6 +36,7 @@ Environment environment(std::map<std::string, std::string> variables)
 }
 
 using testsupport::Folder;
+using testsupport::ScopedVariable;
 
 const std::string kHeader = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
 
@@ -48,28 +50,6 @@ public:
 private:
     std::ostringstream text_;
     std::streambuf* old_;
-};
-
-// An environment variable set for as long as this lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::string& value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable()
-    {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
 };
 
 TEST(SystemLanguage, ComesFromTheLocaleVariables)
