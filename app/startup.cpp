@@ -21,8 +21,9 @@ void applyCatalogue(uresourcestrings::TextTable& texts, const TranslationCatalog
     }
 }
 
+// The controls return to the first run through the form's mark; the calculator's own variables are
+// copied whole.
 struct Application::FirstRun {
-    FormState controls;
     UnitVariables variables;
 };
 
@@ -48,7 +49,7 @@ void Application::restoreFirstRun()
 {
     if (!firstRun_)
         return;
-    form_.restore(firstRun_->controls);
+    form_.restoreMark();
     static_cast<UnitVariables&>(*window_) = firstRun_->variables;
     designCheck_->forgetShown(); // what it last showed is gone with the restored texts
 }
@@ -92,7 +93,8 @@ void Application::start()
     form_.show();
     // The first-run state is what the showing leaves once every page has settled (the Design Check page
     // recalculates when the event ends), also when the show handler ended in a reported error.
-    firstRun_.reset(new FirstRun{form_.state(), *window_});
+    form_.mark();
+    firstRun_.reset(new FirstRun{*window_});
 }
 
 } // namespace quenlor

@@ -28,20 +28,31 @@ Control::Control(Form& form, std::string name, ControlKind kind, std::string par
 {
 }
 
+void Control::changing()
+{
+    if (!keptForMark_ && form_.marked()) {
+        form_.keepForMark(*this);
+        keptForMark_ = true;
+    }
+}
+
 void Control::setCaption(std::string caption)
 {
+    changing();
     caption_ = std::move(caption);
     form_.displayChanged(*this);
 }
 
 void Control::setHint(std::string hint)
 {
+    changing();
     hint_ = std::move(hint);
     form_.displayChanged(*this);
 }
 
 void Control::setVisible(bool visible)
 {
+    changing();
     visible_ = visible;
     form_.displayChanged(*this);
 }
@@ -151,6 +162,7 @@ void TextBox::userEdit(const std::string& text)
 
 void TextBox::storeAndNotify(const std::string& text)
 {
+    changing();
     text_ = text;
     caretToEnd();
     form().displayChanged(*this);
@@ -170,12 +182,14 @@ void TextBox::notifyChange()
 
 void TextBox::caretToEnd()
 {
+    changing();
     selStart_ = utf8Length(text());
     selLength_ = 0;
 }
 
 void TextBox::setSelection(int start, int length)
 {
+    changing();
     const int size = utf8Length(text());
     selStart_ = std::clamp(start, 0, size);
     selLength_ = std::clamp(length, 0, size - selStart_);
@@ -258,6 +272,7 @@ void SpinBox::write(const std::string& text)
 
 void SpinBox::storeAndNotify(const std::string& text)
 {
+    changing();
     text_ = text;
     caretToEnd();
     form().displayChanged(*this);
@@ -289,6 +304,7 @@ void SpinBox::userStep(int step)
     if (!onScreen())
         return;
     const double stepped = std::clamp<double>(value_ + step, minValue_, maxValue_);
+    changing();
     text_ = FormatInt(static_cast<std::int32_t>(stepped));
     caretToEnd();
     form().displayChanged(*this);
@@ -332,6 +348,7 @@ void RadioGroup::setItemIndex(int index)
         return;
     if (index < -1 || index >= static_cast<int>(items_.size()))
         throw IndexError(index);
+    changing();
     itemIndex_ = index;
     form().displayChanged(*this);
     if (form().showing() && onClick)
@@ -342,6 +359,7 @@ void RadioGroup::userSelect(int index)
 {
     if (!onScreen() || index == itemIndex_ || index < 0 || index >= static_cast<int>(items_.size()))
         return;
+    changing();
     itemIndex_ = index;
     form().displayChanged(*this);
     if (onClick)
@@ -350,7 +368,9 @@ void RadioGroup::userSelect(int index)
 
 void RadioGroup::setItem(int index, std::string text)
 {
-    items_.at(static_cast<std::size_t>(index)) = std::move(text);
+    std::string& item = items_.at(static_cast<std::size_t>(index));
+    changing();
+    item = std::move(text);
     form().displayChanged(*this);
 }
 

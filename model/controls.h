@@ -83,15 +83,22 @@ public:
     void userDblClick();
 
     ControlState state() const;
-    // Puts back what state() took, without running a handler; the window is told when anything shown changed.
+    // Puts back what state() took, without running a handler; the window is told when anything shown
+    // changed. The form's return to its mark is what calls it, so it announces no change of its own.
     void restore(const ControlState& state);
 
 protected:
+    // Every change to what state() holds is announced first, so that the form can keep the state the
+    // change leaves behind (Form::mark).
+    void changing();
+
     // Each kind of control adds what it holds; restoreState returns whether anything changed.
     virtual void saveState(ControlState& state) const;
     virtual bool restoreState(const ControlState& state);
 
 private:
+    friend class Form;
+
     Form& form_;
     std::string name_;
     ControlKind kind_;
@@ -100,6 +107,7 @@ private:
     std::string caption_;
     std::string hint_;
     bool visible_ = true;
+    bool keptForMark_ = false; // the form holds this control's state at its mark
 };
 
 // A text box: its text, the caret, and the change rule.
@@ -175,6 +183,7 @@ protected:
 
 private:
     double valueOf(const std::string& text) const;
+    // Follows a change of the text, which announced the change (storeAndNotify, userStep).
     void setValue(double value);
 
     double value_;

@@ -44,12 +44,20 @@ FormState Form::state() const
     return state;
 }
 
-void Form::restore(const FormState& state)
+void Form::mark()
 {
-    if (state.size() != controls_.size())
-        throw std::logic_error("a form state of another form");
-    for (std::size_t i = 0; i < controls_.size(); ++i)
-        controls_[i]->restore(state[i]);
+    for (const auto& [control, state] : atMark_)
+        control->keptForMark_ = false;
+    atMark_.clear();
+    marked_ = true;
+}
+
+void Form::keepForMark(Control& control) { atMark_.emplace_back(&control, control.state()); }
+
+void Form::restoreMark()
+{
+    for (const auto& [control, state] : atMark_)
+        control->restore(state);
 }
 
 void Form::create()

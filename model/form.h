@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/controls.h"
@@ -60,9 +61,18 @@ public:
     const std::vector<std::unique_ptr<Control, Destroy>>& controls() const { return controls_; }
 
     FormState state() const;
-    // Puts every control back as state() found it, running no handler; std::logic_error for the state
-    // of another form.
-    void restore(const FormState& state);
+
+    // From the mark on, each control's state is kept just before its first change, so that
+    // restoreMark() returns to the moment of the mark by putting back only what changed since. A
+    // session changes some dozens of the calculator's 313 controls: copying every one of them at each
+    // start took a tenth of the script mode's start-up. A new mark forgets the old one.
+    void mark();
+    bool marked() const { return marked_; }
+    // Puts every control changed since the mark back as it was then, running no handler; nothing
+    // before the first mark.
+    void restoreMark();
+    // Keeps a control's state as it is at the mark: Control::changing calls it before the first change.
+    void keepForMark(Control& control);
 
     Host& host() const { return host_; }
     const Separators& separators() const { return separators_; }
@@ -107,6 +117,8 @@ private:
     std::pmr::monotonic_buffer_resource controlMemory_{kControlMemoryBlock};
     std::vector<std::unique_ptr<Control, Destroy>> controls_;
     std::pmr::unordered_map<std::string_view, Control*> byName_{&controlMemory_};
+    bool marked_ = false;
+    std::vector<std::pair<Control*, ControlState>> atMark_; // in the order of their first change
     bool loading_ = true;
     bool showing_ = false;
     bool closed_ = false;

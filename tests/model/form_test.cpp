@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -277,9 +278,15 @@ TEST_F(FormTest, HiddenControlsCannotBeUsed)
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(FormTest, RestoringAStatePutsEveryControlBackWithoutRunningAHandler)
+TEST_F(FormTest, ReturningToTheMarkPutsEveryChangedControlBackWithoutRunningAHandler)
 {
     showWindow();
+    form.textBox("box").userEdit("5");
+    form.restoreMark(); // before the first mark there is nothing to return to
+    EXPECT_EQ(form.textBox("box").text(), "5");
+    form.textBox("box").userEdit("12");
+
+    form.mark();
     const FormState saved = form.state();
     form.textBox("box").userEdit("7");
     form.textBox("box").setSelection(0, 1);
@@ -292,9 +299,10 @@ TEST_F(FormTest, RestoringAStatePutsEveryControlBackWithoutRunningAHandler)
     std::vector<std::string> redrawn;
     form.onDisplayChange = [&](Control& control) { redrawn.push_back(control.name()); };
 
-    form.restore(saved);
+    form.restoreMark();
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(redrawn, (std::vector<std::string>{"panel", "box", "hidden", "plates", "units"}));
+    EXPECT_EQ(redrawn, (std::vector<std::string>{"box", "plates", "units", "panel", "hidden"}));
+    EXPECT_TRUE(form.state() == saved);
     EXPECT_EQ(form.textBox("box").text(), "12");
     EXPECT_EQ(form.textBox("box").selStart(), 2);
     EXPECT_EQ(form.textBox("box").selLength(), 0);
@@ -307,11 +315,58 @@ TEST_F(FormTest, RestoringAStatePutsEveryControlBackWithoutRunningAHandler)
     // Restored, the spin box keeps its rules: a value of 2 again, so "9" changes it and runs its handler.
     form.spinBox("plates").userEdit("9");
     EXPECT_EQ(calls.size(), 1u);
+    // The mark stays: the second return goes back to the same moment.
+    form.restoreMark();
+    EXPECT_TRUE(form.state() == saved);
 
     redrawn.clear();
-    form.restore(form.state()); // nothing differs: nothing is redrawn
+    form.restoreMark(); // nothing differs: nothing is redrawn
     EXPECT_TRUE(redrawn.empty());
-    EXPECT_THROW(form.restore(FormState{}), std::logic_error);
+
+    // A new mark forgets the old one.
+    form.textBox("box").userEdit("8");
+    form.mark();
+    form.textBox("box").userEdit("6");
+    form.restoreMark();
+    EXPECT_EQ(form.textBox("box").text(), "8");
+}
+
+// Each way a control can change, as the first change after the mark, is undone by the return.
+TEST_F(FormTest, ReturningToTheMarkUndoesEveryKindOfFirstChange)
+{
+    showWindow();
+    TextBox& box = form.textBox("box");
+    SpinBox& plates = form.spinBox("plates");
+    RadioGroup& units = form.radioGroup("units");
+    const struct {
+        const char* what;
+        std::function<void()> before, change;
+    } cases[] = {
+        {"caption", {}, [&] { form.control("panel").setCaption("changed"); }},
+        {"hint", {}, [&] { form.control("panel").setHint("changed"); }},
+        {"visibility", {}, [&] { form.textBox("hidden").setVisible(true); }},
+        {"a program write", {}, [&] { box.write("7"); }},
+        {"a user's edit", {}, [&] { box.userEdit("7"); }},
+        {"a key", {}, [&] { box.userKey("3"); }},
+        {"the selection", {}, [&] { box.setSelection(0, 1); }},
+        {"the caret of an edit to the same text", [&] { box.setSelection(0, 0); }, [&] { box.userEdit("12"); }},
+        {"a spin box's edit", {}, [&] { plates.userEdit("9"); }},
+        {"a spin arrow", {}, [&] { plates.userStep(1); }},
+        {"a user's choice", {}, [&] { units.userSelect(1); }},
+        {"a program's choice", {}, [&] { units.setItemIndex(0); }},
+        {"an item", {}, [&] { units.setItem(0, "mm"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.before)
+            c.before();
+        form.mark();
+        const FormState saved = form.state();
+        c.change();
+        ASSERT_FALSE(form.state() == saved);
+        form.restoreMark();
+        EXPECT_TRUE(form.state() == saved);
+    }
 }
 
 TEST_F(FormTest, TheHostMayKeepTheWindowOpen)
