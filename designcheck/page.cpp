@@ -2,95 +2,99 @@
 #include "designcheck/page.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace quenlor::designcheck {
 
-const std::vector<PageControlRow>& pageControls()
-{
-    using enum ControlKind;
-    constexpr Access input = Access::Editable;
-    static const std::vector<PageControlRow> controls{
-        {"pgDesignCheck", Page, "pgVrstaElektrode"},
-        {"chkSource", RadioGroup, "pgDesignCheck"},
-        {"gbCheckConditions", GroupBox, "pgDesignCheck"},
-        {"lblChkFaraday", Label, "gbCheckConditions"},
-        {"chkFaraday", TextBox, "gbCheckConditions", "100", input},
-        {"lblChkGasTemp", Label, "gbCheckConditions"},
-        {"chkGasTemp", TextBox, "gbCheckConditions", "25", input},
-        {"lblChkPressure", Label, "gbCheckConditions"},
-        {"chkPressure", TextBox, "gbCheckConditions", "101.325", input},
-        {"lblChkEnclosure", Label, "gbCheckConditions"},
-        {"chkEnclosure", TextBox, "gbCheckConditions", "200", input},
-        {"lblChkReservoir", Label, "gbCheckConditions"},
-        {"chkReservoir", TextBox, "gbCheckConditions", "1", input},
-        {"gbCheckResults", GroupBox, "pgDesignCheck"},
-        {"lblChkVoltsPerCell", Label, "gbCheckResults"},
-        {"chkVoltsPerCell", TextBox, "gbCheckResults"},
-        {"lblChkLoad", Label, "gbCheckResults"},
-        {"chkLoad", TextBox, "gbCheckResults"},
-        {"lblChkGasStp", Label, "gbCheckResults"},
-        {"chkGasStp", TextBox, "gbCheckResults"},
-        {"lblChkGasReal", Label, "gbCheckResults"},
-        {"chkGasReal", TextBox, "gbCheckResults"},
-        {"lblChkMMW", Label, "gbCheckResults"},
-        {"chkMMW", TextBox, "gbCheckResults"},
-        {"lblChkMMWReal", Label, "gbCheckResults"},
-        {"chkMMWReal", TextBox, "gbCheckResults"},
-        {"lblChkEfficiency", Label, "gbCheckResults"},
-        {"chkEfficiency", TextBox, "gbCheckResults"},
-        {"lblChkHeat", Label, "gbCheckResults"},
-        {"chkHeat", TextBox, "gbCheckResults"},
-        {"lblChkWhPerLitre", Label, "gbCheckResults"},
-        {"chkWhPerLitre", TextBox, "gbCheckResults"},
-        {"lblChkWaterUse", Label, "gbCheckResults"},
-        {"chkWaterUse", TextBox, "gbCheckResults"},
-        {"lblChkRefill", Label, "gbCheckResults"},
-        {"chkRefill", TextBox, "gbCheckResults"},
-        {"lblChkTimeTo1", Label, "gbCheckResults"},
-        {"chkTimeTo1", TextBox, "gbCheckResults"},
-        {"lblChkTimeTo4", Label, "gbCheckResults"},
-        {"chkTimeTo4", TextBox, "gbCheckResults"},
-        {"lblChkWarnings", Label, "pgDesignCheck"},
-        {"chkWarnings", Memo, "pgDesignCheck"},
-        {"gbReverse", GroupBox, "pgDesignCheck"},
-        {"lblRevTargetLpm", Label, "gbReverse"},
-        {"revTargetLpm", TextBox, "gbReverse", "1", input},
-        {"lblRevSupplyVolts", Label, "gbReverse"},
-        {"revSupplyVolts", TextBox, "gbReverse", "13.8", input},
-        {"lblRevVoltsPerCell", Label, "gbReverse"},
-        {"revVoltsPerCell", TextBox, "gbReverse", "2", input},
-        {"lblRevStacks", Label, "gbReverse"},
-        {"revStacks", TextBox, "gbReverse", "1", input},
-        {"lblRevWaterCells", Label, "gbReverse"},
-        {"revWaterCells", TextBox, "gbReverse"},
-        {"lblRevPlates", Label, "gbReverse"},
-        {"revPlates", TextBox, "gbReverse"},
-        {"lblRevActualVoltsPerCell", Label, "gbReverse"},
-        {"revActualVoltsPerCell", TextBox, "gbReverse"},
-        {"lblRevAmps", Label, "gbReverse"},
-        {"revAmps", TextBox, "gbReverse"},
-        {"lblRevPlateArea", Label, "gbReverse"},
-        {"revPlateArea", TextBox, "gbReverse"},
-        {"lblRevPlateSide", Label, "gbReverse"},
-        {"revPlateSide", TextBox, "gbReverse"},
-        {"lblRevWatts", Label, "gbReverse"},
-        {"revWatts", TextBox, "gbReverse"},
-        {"revApply", Button, "gbReverse"},
-        // The Instructions page's paragraph on this page, below its memo.
-        {"lblDesignCheck", Label, "TabSheet1"},
-    };
-    return controls;
-}
-
 namespace {
 
-bool onPage(std::string_view name)
-{
-    const auto& controls = pageControls();
-    return std::any_of(controls.begin(), controls.end(),
-                       [name](const PageControlRow& control) { return control.name == name; });
-}
+namespace rows { // the kinds by their plain names, here only
+using enum ControlKind;
+constexpr Access input = Access::Editable;
+constexpr PageControlRow kControls[]{
+    {"pgDesignCheck", Page, "pgVrstaElektrode"},
+    {"chkSource", RadioGroup, "pgDesignCheck"},
+    {"gbCheckConditions", GroupBox, "pgDesignCheck"},
+    {"lblChkFaraday", Label, "gbCheckConditions"},
+    {"chkFaraday", TextBox, "gbCheckConditions", "100", input},
+    {"lblChkGasTemp", Label, "gbCheckConditions"},
+    {"chkGasTemp", TextBox, "gbCheckConditions", "25", input},
+    {"lblChkPressure", Label, "gbCheckConditions"},
+    {"chkPressure", TextBox, "gbCheckConditions", "101.325", input},
+    {"lblChkEnclosure", Label, "gbCheckConditions"},
+    {"chkEnclosure", TextBox, "gbCheckConditions", "200", input},
+    {"lblChkReservoir", Label, "gbCheckConditions"},
+    {"chkReservoir", TextBox, "gbCheckConditions", "1", input},
+    {"gbCheckResults", GroupBox, "pgDesignCheck"},
+    {"lblChkVoltsPerCell", Label, "gbCheckResults"},
+    {"chkVoltsPerCell", TextBox, "gbCheckResults"},
+    {"lblChkLoad", Label, "gbCheckResults"},
+    {"chkLoad", TextBox, "gbCheckResults"},
+    {"lblChkGasStp", Label, "gbCheckResults"},
+    {"chkGasStp", TextBox, "gbCheckResults"},
+    {"lblChkGasReal", Label, "gbCheckResults"},
+    {"chkGasReal", TextBox, "gbCheckResults"},
+    {"lblChkMMW", Label, "gbCheckResults"},
+    {"chkMMW", TextBox, "gbCheckResults"},
+    {"lblChkMMWReal", Label, "gbCheckResults"},
+    {"chkMMWReal", TextBox, "gbCheckResults"},
+    {"lblChkEfficiency", Label, "gbCheckResults"},
+    {"chkEfficiency", TextBox, "gbCheckResults"},
+    {"lblChkHeat", Label, "gbCheckResults"},
+    {"chkHeat", TextBox, "gbCheckResults"},
+    {"lblChkWhPerLitre", Label, "gbCheckResults"},
+    {"chkWhPerLitre", TextBox, "gbCheckResults"},
+    {"lblChkWaterUse", Label, "gbCheckResults"},
+    {"chkWaterUse", TextBox, "gbCheckResults"},
+    {"lblChkRefill", Label, "gbCheckResults"},
+    {"chkRefill", TextBox, "gbCheckResults"},
+    {"lblChkTimeTo1", Label, "gbCheckResults"},
+    {"chkTimeTo1", TextBox, "gbCheckResults"},
+    {"lblChkTimeTo4", Label, "gbCheckResults"},
+    {"chkTimeTo4", TextBox, "gbCheckResults"},
+    {"lblChkWarnings", Label, "pgDesignCheck"},
+    {"chkWarnings", Memo, "pgDesignCheck"},
+    {"gbReverse", GroupBox, "pgDesignCheck"},
+    {"lblRevTargetLpm", Label, "gbReverse"},
+    {"revTargetLpm", TextBox, "gbReverse", "1", input},
+    {"lblRevSupplyVolts", Label, "gbReverse"},
+    {"revSupplyVolts", TextBox, "gbReverse", "13.8", input},
+    {"lblRevVoltsPerCell", Label, "gbReverse"},
+    {"revVoltsPerCell", TextBox, "gbReverse", "2", input},
+    {"lblRevStacks", Label, "gbReverse"},
+    {"revStacks", TextBox, "gbReverse", "1", input},
+    {"lblRevWaterCells", Label, "gbReverse"},
+    {"revWaterCells", TextBox, "gbReverse"},
+    {"lblRevPlates", Label, "gbReverse"},
+    {"revPlates", TextBox, "gbReverse"},
+    {"lblRevActualVoltsPerCell", Label, "gbReverse"},
+    {"revActualVoltsPerCell", TextBox, "gbReverse"},
+    {"lblRevAmps", Label, "gbReverse"},
+    {"revAmps", TextBox, "gbReverse"},
+    {"lblRevPlateArea", Label, "gbReverse"},
+    {"revPlateArea", TextBox, "gbReverse"},
+    {"lblRevPlateSide", Label, "gbReverse"},
+    {"revPlateSide", TextBox, "gbReverse"},
+    {"lblRevWatts", Label, "gbReverse"},
+    {"revWatts", TextBox, "gbReverse"},
+    {"revApply", Button, "gbReverse"},
+    // The Instructions page's paragraph on this page, below its memo.
+    {"lblDesignCheck", Label, "TabSheet1"},
+};
+} // namespace rows
+using rows::kControls;
+
+// The page's control names, sorted when the program is compiled: each interface text asks
+// whether its control is on the page.
+constexpr auto kSortedNames = [] {
+    std::array<std::string_view, std::size(kControls)> names;
+    std::ranges::transform(kControls, names.begin(), &PageControlRow::name);
+    std::ranges::sort(names);
+    return names;
+}();
+
+bool onPage(std::string_view name) { return std::ranges::binary_search(kSortedNames, name); }
 
 // A default as the locale writes it: the decimal separator in place of ".".
 std::string localised(std::string_view text, const Separators& separators)
@@ -102,6 +106,8 @@ std::string localised(std::string_view text, const Separators& separators)
 }
 
 } // namespace
+
+std::span<const PageControlRow> pageControls() { return kControls; }
 
 void loadPage(Form& form, const uresourcestrings::TextTable& texts)
 {

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/windowdescription.h"
 
+#include <vector>
+
 #include "model/form.h"
 #include "model/instructions.h"
 
 namespace quenlor {
 
-const std::vector<FieldSpec>& fieldCatalogue()
+std::span<const FieldSpec> fieldCatalogue()
 {
-    static const std::vector<FieldSpec> fields{
+    static constexpr FieldSpec fields[]{
         {"txtDuzina", "pnlRectangle", "4", Access::Editable, Shown::Yes},
         {"txtSirina", "pnlRectangle", "4", Access::Editable, Shown::Yes},
         {"txtPovrsina", "pnlRectangle", "", Access::ReadOnly, Shown::Yes},
@@ -108,10 +110,10 @@ const std::vector<FieldSpec>& fieldCatalogue()
     return fields;
 }
 
-const std::vector<ControlSpec>& controlTree()
+std::span<const ControlSpec> controlTree()
 {
     using enum ControlKind;
-    static const std::vector<ControlSpec> controls{
+    static constexpr ControlSpec controls[]{
         {"frmKalkulator", Window, "", "Quenlor"},
         {"radSistem", RadioGroup, "frmKalkulator", " Please select the measuring units  "},
         {"pgVrstaElektrode", PageControl, "frmKalkulator", ""},
@@ -276,9 +278,9 @@ const std::vector<ControlSpec>& controlTree()
     return controls;
 }
 
-const std::vector<Binding>& bindingTable()
+std::span<const Binding> bindingTable()
 {
-    static const std::vector<Binding> bindings{
+    static constexpr Binding bindings[]{
         {"frmKalkulator", Event::OnCreate, "FormCreate"},
         {"frmKalkulator", Event::OnShow, "FormShow"},
         {"radSistem", Event::OnClick, "radSistemClick"},
@@ -360,13 +362,13 @@ const std::vector<Binding>& bindingTable()
     return bindings;
 }
 
-const std::vector<std::string_view>& unitSwitchItems()
+std::span<const std::string_view> unitSwitchItems()
 {
-    static const std::vector<std::string_view> items{"Metric (in cm-s)", "Angloamerican (in inch-s)"};
+    static constexpr std::string_view items[]{"Metric (in cm-s)", "Angloamerican (in inch-s)"};
     return items;
 }
 
-const std::vector<HintSpec>& descriptionHints()
+std::span<const HintSpec> descriptionHints()
 {
     // The maximum-amps boxes name the current density the calculation uses (generator/constants.h).
     static constexpr std::string_view kMaximumAmps =
@@ -379,7 +381,7 @@ const std::vector<HintSpec>& descriptionHints()
         "\u043d\u0430\u043f\u043e\u043d / thermoneutral voltage: no heat is made\r"
         "2,00 V \u2013 \u043f\u0440\u0430\u043a\u0441\u0430 \u0433\u0440\u0430\u0434\u0438\u0442\u0435\u0459\u0430 / "
         "cell builders' practice: the working upper limit";
-    static const std::vector<HintSpec> hints{
+    static constexpr HintSpec hints[]{
         {"txtOptimalniA", kMaximumAmps},
         {"txtOptimalniAK", kMaximumAmps},
         {"txtOptimalniU", kMaximumAmps},
@@ -420,7 +422,7 @@ void loadDescription(Form& form, const FormTextTranslator& translate)
     for (const ControlSpec& description : controlTree()) {
         Control* control = nullptr;
         if (description.kind == ControlKind::RadioGroup) {
-            const auto& items = unitSwitchItems();
+            const auto items = unitSwitchItems();
             control = &form.add<RadioGroup>(std::string(description.name), std::string(description.parent),
                                             std::vector<std::string>(items.begin(), items.end()));
         } else if (description.kind == ControlKind::PageControl) {

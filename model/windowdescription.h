@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window description holds: every named control with its defaults, and which handler each
-// control's events run. The windowed build, the script mode and the tests all build from these tables.
+// control's events run. The windowed build, the script mode and the tests all build from these tables,
+// constants of the program that no start has to build.
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "model/controls.h"
 
@@ -51,19 +52,19 @@ struct Binding {
 inline constexpr std::string_view kWindowName = "frmKalkulator";
 
 // The text boxes and spin boxes, in catalogue order (the order `dump` prints).
-const std::vector<FieldSpec>& fieldCatalogue();
+std::span<const FieldSpec> fieldCatalogue();
 // The other controls, parents before their children.
-const std::vector<ControlSpec>& controlTree();
+std::span<const ControlSpec> controlTree();
 // Every event binding of the window.
-const std::vector<Binding>& bindingTable();
+std::span<const Binding> bindingTable();
 
 // The unit switch's item texts and the hints as the window description holds them.
-const std::vector<std::string_view>& unitSwitchItems();
+std::span<const std::string_view> unitSwitchItems();
 struct HintSpec {
     std::string_view control;
     std::string_view hint;
 };
-const std::vector<HintSpec>& descriptionHints();
+std::span<const HintSpec> descriptionHints();
 
 class Form;
 // Called for every translatable text while the description loads (captions, hints and the texts of text

@@ -51,7 +51,8 @@ TEST(LocaleSeparators, AgreeWithTheCLibrary)
         const ScopedVariable all("LC_ALL", c.all);
         const ScopedVariable numeric("LC_NUMERIC", c.numeric);
         const ScopedVariable lang("LANG", c.lang);
-        SCOPED_TRACE(c.all.value_or("(unset)") + " " + c.numeric.value_or("(unset)") + " " + c.lang.value_or("(unset)"));
+        SCOPED_TRACE(c.all.value_or("(unset)") + " " + c.numeric.value_or("(unset)") + " " +
+                     c.lang.value_or("(unset)"));
         const Separators read = separatorsFromLocale();
         const Separators expected = askTheCLibrary();
         EXPECT_EQ(read.decimal, expected.decimal);

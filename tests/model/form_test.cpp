@@ -57,8 +57,8 @@ TEST_F(FormTest, ABoxReadsAsTheNumberOfItsCurrentText)
         std::string text;
         Extended number; // unused where the text is no number
         bool isNumber;
-    } steps[] = {{"7.5", 7.5L, true}, {"x", 0, false}, {"x", 0, false}, {"7.5", 7.5L, true}, {"", 0, false},
-                 {"1e3", 1000, true}, {"12", 12, true}};
+    } steps[] = {{"7.5", 7.5L, true}, {"x", 0, false},     {"x", 0, false}, {"7.5", 7.5L, true},
+                 {"", 0, false},      {"1e3", 1000, true}, {"12", 12, true}};
     for (const auto& step : steps) {
         box.write(step.text);
         if (step.isNumber)
