@@ -30,6 +30,7 @@ struct Application::FirstRun {
 Application::Application(Host& host, Separators separators, const StartupContext& context)
     : form_(host, std::move(separators))
 {
+    form_.reserve(controlTree().size() + fieldCatalogue().size() + designcheck::pageControls().size());
     const std::optional<TranslationCatalogue> formTexts = translate(context);
     FormTextTranslator translateFormText;
     if (formTexts) {

@@ -53,7 +53,7 @@ void click(Session& session, const Arguments& arguments)
     if (auto* group = dynamic_cast<RadioGroup*>(arguments.control)) {
         const int index = *arguments.numbers[0];
         if (index >= static_cast<int>(group->items().size()))
-            throw ScriptFault("no item " + std::to_string(index) + " in " + group->name());
+            throw ScriptFault("no item " + std::to_string(index) + " in " + std::string(group->name()));
         session.event([&] { group->userSelect(index); });
     } else {
         session.event([&] { arguments.control->userClick(); });
@@ -86,7 +86,7 @@ void run(Session& session, const Arguments& arguments)
     if (auto* box = dynamic_cast<TextBox*>(&target))
         handler = &box->onChange;
     else if (dynamic_cast<RadioGroup*>(&target) == nullptr)
-        throw ScriptFault(target.name() + " has no change handler to run");
+        throw ScriptFault(std::string(target.name()) + " has no change handler to run");
     session.event([&] {
         if (*handler)
             (*handler)(nullptr);

@@ -53,7 +53,7 @@ ResultColumns::ResultColumns(const Form& form) : form_(form), names_{"units"}
     for (const Control* control : checkControls(form))
         controls_.push_back(control);
     for (const Control* control : controls_)
-        names_.push_back(control->name());
+        names_.emplace_back(control->name());
 }
 
 std::vector<std::string> ResultColumns::values() const

@@ -189,7 +189,7 @@ Arguments ScriptRunner::readArguments(const Command& command, Line& line)
         Control& found = control(what);
         if (auto* box = dynamic_cast<TextBox*>(&found))
             return *box;
-        throw ScriptFault(found.name() + " is not a text box or spin box");
+        throw ScriptFault(std::string(found.name()) + " is not a text box or spin box");
     };
     for (const ParameterSpec& parameter : command.parameters) {
         switch (parameter.kind) {
@@ -198,14 +198,14 @@ Arguments ScriptRunner::readArguments(const Command& command, Line& line)
         case Parameter::SpinBox: {
             TextBox& box = textBox(parameter.name);
             if (dynamic_cast<SpinBox*>(&box) == nullptr)
-                throw ScriptFault(box.name() + " is not a spin box");
+                throw ScriptFault(std::string(box.name()) + " is not a spin box");
             arguments.control = &box;
             break;
         }
         case Parameter::RadioGroup: {
             Control& found = control(parameter.name);
             if (dynamic_cast<RadioGroup*>(&found) == nullptr)
-                throw ScriptFault(found.name() + " is not a radio group");
+                throw ScriptFault(std::string(found.name()) + " is not a radio group");
             arguments.control = &found;
             break;
         }

@@ -112,8 +112,8 @@ std::span<const PageControlRow> pageControls() { return kControls; }
 void loadPage(Form& form, const uresourcestrings::TextTable& texts)
 {
     for (const PageControlRow& row : pageControls()) {
-        const std::string name(row.name);
-        const std::string parent(row.parent);
+        const std::string_view name = row.name;
+        const std::string_view parent = row.parent;
         switch (row.kind) {
         case ControlKind::TextBox:
             form.add<TextBox>(name, parent, localised(row.defaultText, form.separators()),

@@ -144,10 +144,10 @@ const std::vector<PageSpec>& sheetPages()
 const std::vector<LineSource>& stackLines()
 {
     static const std::vector<LineSource> lines{{"txtBrojDihtunga", {"lblNumOfGaskets"}},
-                                             {"txtUkupno", {"lblTotalDepth"}},
-                                             {"txtDuzinaKrajnjePloce", {"lblEndPlateLength"}},
-                                             {"txtSirinaKrajnjePloce", {"lblEndPlateWidth"}},
-                                             {"txtPrecnikKrajnjePloce", {"lblEndPlateDiameter"}}};
+                                               {"txtUkupno", {"lblTotalDepth"}},
+                                               {"txtDuzinaKrajnjePloce", {"lblEndPlateLength"}},
+                                               {"txtSirinaKrajnjePloce", {"lblEndPlateWidth"}},
+                                               {"txtPrecnikKrajnjePloce", {"lblEndPlateDiameter"}}};
     return lines;
 }
 
@@ -254,7 +254,7 @@ BuildSheet buildSheet(const Form& form, const uresourcestrings::TextTable& texts
     SheetSection check{1, texts.current(kSheetDesignCheck), {}, {}};
     for (const auto* names : {&checkInputs(), &checkOutputs()}) {
         for (const Control* control : present(form, *names))
-            check.lines.push_back({control->name(), shownValue(*control), isInput(control->name())});
+            check.lines.push_back({std::string(control->name()), shownValue(*control), isInput(control->name())});
     }
     if (!check.lines.empty())
         sheet.sections.push_back(std::move(check));

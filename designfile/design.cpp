@@ -107,7 +107,7 @@ std::optional<BadItem> findBadItem(const Form& form, const Design& design)
         const auto* group = dynamic_cast<const RadioGroup*>(control);
         const std::string* text = textOf(design.check, control->name());
         if (group != nullptr && text != nullptr && !itemNumber(*group, *text))
-            return BadItem{group->name(), *text, static_cast<int>(group->items().size()) - 1};
+            return BadItem{std::string(group->name()), *text, static_cast<int>(group->items().size()) - 1};
     }
     return std::nullopt;
 }

@@ -23,8 +23,8 @@ bool putBack(T& target, const T& saved)
 
 } // namespace
 
-Control::Control(Form& form, std::string name, ControlKind kind, std::string parent)
-    : form_(form), name_(std::move(name)), kind_(kind), parent_(std::move(parent))
+Control::Control(Form& form, std::string_view name, ControlKind kind, std::string_view parent)
+    : form_(form), name_(form.keepName(name)), kind_(kind), parent_(form.keepName(parent))
 {
 }
 
@@ -111,9 +111,9 @@ void Control::userDblClick()
 
 // ---- TextBox
 
-TextBox::TextBox(Form& form, std::string name, std::string parent, std::string text, bool readOnly, ControlKind kind)
-    : Control(form, std::move(name), kind, std::move(parent)), text_(std::move(text)), readOnly_(readOnly),
-      selStart_(utf8Length(text_))
+TextBox::TextBox(Form& form, std::string_view name, std::string_view parent, std::string text, bool readOnly,
+                 ControlKind kind)
+    : Control(form, name, kind, parent), text_(std::move(text)), readOnly_(readOnly), selStart_(utf8Length(text_))
 {
 }
 
@@ -236,9 +236,9 @@ void TextBox::userKey(std::string key)
 
 // ---- SpinBox
 
-SpinBox::SpinBox(Form& form, std::string name, std::string parent, int value, int minValue, int maxValue)
-    : TextBox(form, std::move(name), std::move(parent), FormatInt(value), false, ControlKind::SpinBox), value_(value),
-      minValue_(minValue), maxValue_(maxValue)
+SpinBox::SpinBox(Form& form, std::string_view name, std::string_view parent, int value, int minValue, int maxValue)
+    : TextBox(form, name, parent, FormatInt(value), false, ControlKind::SpinBox), value_(value), minValue_(minValue),
+      maxValue_(maxValue)
 {
 }
 
@@ -323,8 +323,8 @@ std::string SpinBox::ownKeyFilter(std::string key) const
 
 // ---- RadioGroup
 
-RadioGroup::RadioGroup(Form& form, std::string name, std::string parent, std::vector<std::string> items)
-    : Control(form, std::move(name), ControlKind::RadioGroup, std::move(parent)), items_(std::move(items))
+RadioGroup::RadioGroup(Form& form, std::string_view name, std::string_view parent, std::vector<std::string> items)
+    : Control(form, name, ControlKind::RadioGroup, parent), items_(std::move(items))
 {
 }
 
@@ -376,8 +376,8 @@ void RadioGroup::setItem(int index, std::string text)
 
 // ---- PageControl
 
-PageControl::PageControl(Form& form, std::string name, std::string parent)
-    : Control(form, std::move(name), ControlKind::PageControl, std::move(parent))
+PageControl::PageControl(Form& form, std::string_view name, std::string_view parent)
+    : Control(form, name, ControlKind::PageControl, parent)
 {
 }
 

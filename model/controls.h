@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/numbers.h"
@@ -52,14 +53,15 @@ using KeyHandler = std::function<void(Control* sender, std::string& key)>;
 
 class Control {
 public:
-    Control(Form& form, std::string name, ControlKind kind, std::string parent);
+    // The name and the parent's name are copied into the form's memory.
+    Control(Form& form, std::string_view name, ControlKind kind, std::string_view parent);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    const std::string& name() const { return name_; }
+    std::string_view name() const { return name_; }
     ControlKind kind() const { return kind_; }
-    const std::string& parentName() const { return parent_; }
+    std::string_view parentName() const { return parent_; }
     // The container, resolved once when the form adds the control; null for the window.
     Control* parent() const { return parentControl_; }
     void attachTo(Control* parent) { parentControl_ = parent; }
@@ -100,9 +102,9 @@ private:
     friend class Form;
 
     Form& form_;
-    std::string name_;
+    std::string_view name_;
     ControlKind kind_;
-    std::string parent_;
+    std::string_view parent_;
     Control* parentControl_ = nullptr;
     std::string caption_;
     std::string hint_;
@@ -113,7 +115,7 @@ private:
 // A text box: its text, the caret, and the change rule.
 class TextBox : public Control {
 public:
-    TextBox(Form& form, std::string name, std::string parent, std::string text, bool readOnly,
+    TextBox(Form& form, std::string_view name, std::string_view parent, std::string text, bool readOnly,
             ControlKind kind = ControlKind::TextBox);
 
     // The text as the box shows it, without a copy: valid until the box next changes.
@@ -165,7 +167,7 @@ private:
 // when the value changes.
 class SpinBox : public TextBox {
 public:
-    SpinBox(Form& form, std::string name, std::string parent, int value, int minValue, int maxValue);
+    SpinBox(Form& form, std::string_view name, std::string_view parent, int value, int minValue, int maxValue);
 
     const std::string& text() const override;
     void write(const std::string& text) override;
@@ -195,7 +197,7 @@ private:
 // The unit switch: two items and the selected index (-1 for none).
 class RadioGroup : public Control {
 public:
-    RadioGroup(Form& form, std::string name, std::string parent, std::vector<std::string> items);
+    RadioGroup(Form& form, std::string_view name, std::string_view parent, std::vector<std::string> items);
 
     int itemIndex() const { return itemIndex_; }
     // A program change of the index; once the window is showing it runs OnClick, unguarded.
@@ -218,7 +220,7 @@ private:
 // The pages' tabs: which of its pages is in front.
 class PageControl : public Control {
 public:
-    PageControl(Form& form, std::string name, std::string parent);
+    PageControl(Form& form, std::string_view name, std::string_view parent);
 
     // The page in front; null until a page is brought there, and until then the first page is in front.
     Control* activePage() const { return activePage_; }

@@ -27,7 +27,7 @@ static T& typed(Control& control)
 {
     if (auto* typedControl = dynamic_cast<T*>(&control))
         return *typedControl;
-    throw std::logic_error(control.name() + " is not of the expected kind");
+    throw std::logic_error(std::string(control.name()) + " is not of the expected kind");
 }
 
 TextBox& Form::textBox(std::string_view name) const { return typed<TextBox>(control(name)); }

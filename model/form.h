@@ -3,6 +3,7 @@
 // The calculator window as a data model: its named controls, its life from loading to closing, and the
 // guard that sends errors no handler caught to the report of uncaught errors.
 
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -43,6 +44,21 @@ public:
         byName_.emplace(added.name(), &added);
         controls_.push_back(std::move(control));
         return added;
+    }
+
+    // A copy of a control's name in the form's memory, where it lives as long as the control: no
+    // allocation of its own, however long the name.
+    std::string_view keepName(std::string_view name)
+    {
+        char* copy = static_cast<char*>(controlMemory_.allocate(name.size(), 1));
+        return {static_cast<const char*>(std::memcpy(copy, name.data(), name.size())), name.size()};
+    }
+
+    // Room for this many controls in all, so that adding them moves and rehashes nothing.
+    void reserve(std::size_t controls)
+    {
+        controls_.reserve(controls);
+        byName_.reserve(controls);
     }
 
     // Lookup by name; null when there is no such control.

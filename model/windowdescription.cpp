@@ -423,13 +423,12 @@ void loadDescription(Form& form, const FormTextTranslator& translate)
         Control* control = nullptr;
         if (description.kind == ControlKind::RadioGroup) {
             const auto items = unitSwitchItems();
-            control = &form.add<RadioGroup>(std::string(description.name), std::string(description.parent),
+            control = &form.add<RadioGroup>(description.name, description.parent,
                                             std::vector<std::string>(items.begin(), items.end()));
         } else if (description.kind == ControlKind::PageControl) {
-            control = &form.add<PageControl>(std::string(description.name), std::string(description.parent));
+            control = &form.add<PageControl>(description.name, description.parent);
         } else {
-            control =
-                &form.add<Control>(std::string(description.name), description.kind, std::string(description.parent));
+            control = &form.add<Control>(description.name, description.kind, description.parent);
         }
         control->setCaption(translated(description.name, "CAPTION", description.caption));
         control->setVisible(description.shown == Shown::Yes);
@@ -443,12 +442,10 @@ void loadDescription(Form& form, const FormTextTranslator& translate)
         TextBox* box = nullptr;
         if (field.spin) {
             const int value = std::stoi(std::string(field.defaultText));
-            box = &form.add<SpinBox>(std::string(field.name), std::string(field.container), value, field.spin->minValue,
-                                     field.spin->maxValue);
+            box = &form.add<SpinBox>(field.name, field.container, value, field.spin->minValue, field.spin->maxValue);
         } else {
-            box =
-                &form.add<TextBox>(std::string(field.name), std::string(field.container),
-                                   translated(field.name, "TEXT", field.defaultText), field.access == Access::ReadOnly);
+            box = &form.add<TextBox>(field.name, field.container, translated(field.name, "TEXT", field.defaultText),
+                                     field.access == Access::ReadOnly);
         }
         box->setVisible(field.shown == Shown::Yes);
     }

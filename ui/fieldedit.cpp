@@ -11,7 +11,7 @@ namespace quenlor::ui {
 
 FieldEdit::FieldEdit(TextBox& box, QWidget* parent) : QLineEdit(parent), box_(box)
 {
-    setObjectName(QString::fromStdString(box.name()));
+    setObjectName(QString::fromUtf8(box.name()));
     setReadOnly(box.readOnly());
     showModel();
     // Edits the toolkit makes itself (paste, cut, delete, undo) reach the model as the user's edit.
@@ -92,7 +92,7 @@ void FieldEdit::wheelEvent(QWheelEvent* event)
 SpinField::SpinField(SpinBox& box, QWidget* parent)
     : QWidget(parent), edit_(new FieldEdit(box, this)), up_(new QToolButton(this)), down_(new QToolButton(this))
 {
-    setObjectName(QString::fromStdString(box.name()) + "Spin");
+    setObjectName(QString::fromUtf8(box.name()) + "Spin");
     setFocusProxy(edit_);
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);

@@ -150,7 +150,7 @@ public:
     RadioBox(RadioGroup& group, bool stacked, QWidget* parent)
         : QGroupBox(parent), group_(group), buttons_(new QButtonGroup(this)), stacked_(stacked)
     {
-        setObjectName(QString::fromStdString(group.name()));
+        setObjectName(QString::fromUtf8(group.name()));
         for (int i = 0; i < static_cast<int>(group.items().size()); ++i) {
             auto* button = new QRadioButton(this);
             button->setObjectName(objectName() + QString::number(i));
@@ -474,7 +474,7 @@ void MainWindow::buildControl(Control& control)
     case ControlKind::TextBox: built = new FieldEdit(static_cast<TextBox&>(control), parent); break;
     }
     if (built->objectName().isEmpty())
-        built->setObjectName(QString::fromStdString(control.name()));
+        built->setObjectName(QString::fromUtf8(control.name()));
     if (control.kind() != ControlKind::Button && (control.onClick || control.onDblClick))
         built->installEventFilter(new ClickForwarder(control, built));
     widgets_.emplace(&control, built);

@@ -75,7 +75,7 @@ int main(int argc, char** argv)
 
     QWidget window;
     window.setWindowTitle("Plain window");
-    std::map<std::string, QWidget*> widgets{{std::string(quenlor::kWindowName), &window}};
+    std::map<std::string_view, QWidget*> widgets{{quenlor::kWindowName, &window}}; // names the form holds
     QTabWidget* pages = nullptr;
     for (const auto& control : form.controls()) {
         if (control->name() == quenlor::kWindowName)

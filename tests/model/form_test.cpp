@@ -297,7 +297,7 @@ TEST_F(FormTest, ReturningToTheMarkPutsEveryChangedControlBackWithoutRunningAHan
     form.textBox("hidden").setVisible(true);
     calls.clear();
     std::vector<std::string> redrawn;
-    form.onDisplayChange = [&](Control& control) { redrawn.push_back(control.name()); };
+    form.onDisplayChange = [&](Control& control) { redrawn.emplace_back(control.name()); };
 
     form.restoreMark();
     EXPECT_TRUE(calls.empty());
@@ -399,7 +399,7 @@ TEST(WindowDescription, ThePagesBringOnlyTheirOwnPagesToTheFront)
     loadDescription(form);
     PageControl& pages = form.pageControl("pgVrstaElektrode");
     std::vector<std::string> shown;
-    form.onDisplayChange = [&](Control& control) { shown.push_back(control.name()); };
+    form.onDisplayChange = [&](Control& control) { shown.emplace_back(control.name()); };
     EXPECT_EQ(pages.activePage(), nullptr);
     pages.setActivePage(form.control("TabSheet1"));
     EXPECT_EQ(pages.activePage(), &form.control("TabSheet1"));
