@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace quenlor::designcheck {
@@ -12,7 +13,8 @@ namespace {
 namespace rows { // the kinds by their plain names, here only
 using enum ControlKind;
 constexpr Access input = Access::Editable;
-constexpr PageControlRow kControls[]{
+// The rows as written; the program keeps them packed (model/packedtexts.h).
+constexpr PageControlRow kSource[]{
     {"pgDesignCheck", Page, "pgVrstaElektrode"},
     {"chkSource", RadioGroup, "pgDesignCheck"},
     {"gbCheckConditions", GroupBox, "pgDesignCheck"},
@@ -83,18 +85,24 @@ constexpr PageControlRow kControls[]{
     {"lblDesignCheck", Label, "TabSheet1"},
 };
 } // namespace rows
-using rows::kControls;
 
-// The page's control names, sorted when the program is compiled: each interface text asks
+using RowTexts = Packing<&PageControlRow::name, &PageControlRow::parent, &PageControlRow::defaultText>;
+constexpr auto kControls = RowTexts::table<RowTexts::characters(rows::kSource)>(rows::kSource);
+
+// The rows in the order of their names, sorted when the program is compiled: each interface text asks
 // whether its control is on the page.
-constexpr auto kSortedNames = [] {
-    std::array<std::string_view, std::size(kControls)> names;
-    std::ranges::transform(kControls, names.begin(), &PageControlRow::name);
-    std::ranges::sort(names);
-    return names;
+constexpr auto kByName = [] {
+    std::array<std::uint8_t, std::size(rows::kSource)> order{};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<std::uint8_t>(i);
+    std::ranges::sort(order, {}, [](std::uint8_t row) { return rows::kSource[row].name; });
+    return order;
 }();
 
-bool onPage(std::string_view name) { return std::ranges::binary_search(kSortedNames, name); }
+bool onPage(std::string_view name)
+{
+    return std::ranges::binary_search(kByName, name, {}, [](std::uint8_t row) { return kControls[row].name; });
+}
 
 // A default as the locale writes it: the decimal separator in place of ".".
 std::string localised(std::string_view text, const Separators& separators)
@@ -107,7 +115,10 @@ std::string localised(std::string_view text, const Separators& separators)
 
 } // namespace
 
-std::span<const PageControlRow> pageControls() { return kControls; }
+UnpackedRows<PageControlRow> pageControls()
+{
+    return {kControls.size(), [](std::size_t index) { return kControls[index]; }};
+}
 
 void loadPage(Form& form, const uresourcestrings::TextTable& texts)
 {

@@ -4,11 +4,11 @@
 // Its captions, items and hints are interface texts (uresourcestrings), which name the control that shows
 // them. The page's boxes are no part of the field catalogue: `dump` does not list them.
 
-#include <span>
 #include <string_view>
 
 #include "model/controls.h"
 #include "model/form.h"
+#include "model/packedtexts.h"
 #include "model/windowdescription.h"
 #include "uresourcestrings/uresourcestrings.h"
 
@@ -23,7 +23,7 @@ struct PageControlRow {
 };
 
 // The page's controls, containers before what they hold; the page itself comes after the four others.
-std::span<const PageControlRow> pageControls();
+UnpackedRows<PageControlRow> pageControls();
 
 // Adds the page's controls to a form that holds the window description, with the current interface texts
 // as their captions, items and hints. No handler is bound.

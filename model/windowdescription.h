@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "model/controls.h"
+#include "model/packedtexts.h"
 
 namespace quenlor {
 
@@ -52,11 +53,11 @@ struct Binding {
 inline constexpr std::string_view kWindowName = "frmKalkulator";
 
 // The text boxes and spin boxes, in catalogue order (the order `dump` prints).
-std::span<const FieldSpec> fieldCatalogue();
+UnpackedRows<FieldSpec> fieldCatalogue();
 // The other controls, parents before their children.
-std::span<const ControlSpec> controlTree();
+UnpackedRows<ControlSpec> controlTree();
 // Every event binding of the window.
-std::span<const Binding> bindingTable();
+UnpackedRows<Binding> bindingTable();
 
 // The unit switch's item texts and the hints as the window description holds them.
 std::span<const std::string_view> unitSwitchItems();

@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <stdexcept>
+
+#include "model/packedtexts.h"
 
 namespace quenlor::uresourcestrings {
 
 namespace {
 
+// The interface texts as written here; only the compiler reads them (kTable).
 struct Row {
     std::string_view key;
     std::string_view defaultText;
@@ -298,30 +302,29 @@ constexpr Row kRows[] = {
     {kSheetDesignCheck, "Design Check", "", Target::Caption},
 };
 
-// Where each key stands in the table, sorted by key when the program is compiled.
-struct Position {
-    std::string_view key;
-    std::size_t index;
-};
-constexpr auto kPositions = [] {
-    std::array<Position, std::size(kRows)> positions{};
-    for (std::size_t i = 0; i < positions.size(); ++i)
-        positions[i] = {kRows[i].key, i};
-    std::sort(positions.begin(), positions.end(), [](const Position& a, const Position& b) { return a.key < b.key; });
-    return positions;
+// The table as the program keeps it, packed without addresses (model/packedtexts.h), and the order of
+// its keys, sorted when the program is compiled.
+using RowTexts = Packing<&Row::key, &Row::defaultText, &Row::control>;
+constexpr auto kTable = RowTexts::table<RowTexts::characters(kRows)>(kRows);
+constexpr auto kByKey = [] {
+    std::array<std::uint16_t, std::size(kRows)> order{};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<std::uint16_t>(i);
+    std::ranges::sort(order, {}, [](std::uint16_t row) { return kRows[row].key; });
+    return order;
 }();
-static_assert(std::adjacent_find(kPositions.begin(), kPositions.end(),
-                                 [](const Position& a, const Position& b) { return a.key == b.key; }) ==
-                  kPositions.end(),
+static_assert(std::ranges::adjacent_find(kByKey, {}, [](std::uint16_t row) { return kRows[row].key; }) == kByKey.end(),
               "every interface text has a key of its own");
 
 } // namespace
 
 TextTable::TextTable()
 {
-    texts_.reserve(std::size(kRows));
-    for (const Row& row : kRows)
+    texts_.reserve(kTable.size());
+    for (std::size_t i = 0; i < kTable.size(); ++i) {
+        const Row row = kTable[i];
         texts_.push_back({row.key, row.defaultText, row.control, row.target, std::string(row.defaultText)});
+    }
 }
 
 std::string fillIn(std::string_view text, const std::vector<std::string>& values)
@@ -343,11 +346,11 @@ std::string fillIn(std::string_view text, const std::vector<std::string>& values
 
 const std::string& TextTable::current(std::string_view key) const
 {
-    const auto found = std::lower_bound(kPositions.begin(), kPositions.end(), key,
-                                        [](const Position& position, std::string_view k) { return position.key < k; });
-    if (found == kPositions.end() || found->key != key)
+    const auto keyOf = [](std::uint16_t row) { return kTable[row].key; };
+    const auto found = std::ranges::lower_bound(kByKey, key, {}, keyOf);
+    if (found == kByKey.end() || keyOf(*found) != key)
         throw std::out_of_range("no interface text " + std::string(key));
-    return texts_[found->index].current;
+    return texts_[*found].current;
 }
 
 } // namespace quenlor::uresourcestrings
