@@ -43,7 +43,7 @@ test-sanitize: deps
 bench: build
 	$(BUILD_DIR)/bin/quenlor_bench
 	bash bench/scripted_edits.sh $(BUILD_DIR)/bin/quenlor
-	hyperfine -N --warmup 20 --runs 300 "$(BUILD_DIR)/bin/quenlor --script /dev/null" $(BUILD_DIR)/bin/quenlor_return_only
+	bash bench/startup.sh $(BUILD_DIR)/bin
 	xvfb-run -a $(BUILD_DIR)/bin/quenlor_firstframe 21 Quenlor $(BUILD_DIR)/bin/quenlor \
 	  "Plain window" $(BUILD_DIR)/bin/quenlor_plainwindow
 
