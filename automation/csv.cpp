@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "automation/csv.h"
 
+#include <algorithm>
+
 namespace quenlor::automation {
 
 CsvReader::CsvReader(std::string_view text) : text_(text)
@@ -89,8 +91,12 @@ std::optional<CsvRecord> CsvReader::next()
 
 void appendCsvField(std::string& out, std::string_view field)
 {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += field;
+    // Nearly every field is a number: one pass over its characters, where find_first_of would search
+    // the four special ones for each of them.
+    const bool plain =
+        std::none_of(field.begin(), field.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    if (plain) {
+        out.append(field);
         return;
     }
     out += '"';
@@ -105,12 +111,17 @@ void appendCsvField(std::string& out, std::string_view field)
 std::string csvRecord(const std::vector<std::string>& fields)
 {
     std::string record;
+    std::size_t size = 2;
+    for (const std::string& field : fields)
+        size += field.size() + 1;
+    record.reserve(size); // quoting may add to it
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             record += ',';
         appendCsvField(record, fields[i]);
     }
-    return record + "\r\n";
+    record += "\r\n";
+    return record;
 }
 
 } // namespace quenlor::automation
