@@ -215,8 +215,12 @@ int runBatch(const BatchOptions& options, Separators separators, const StartupCo
         } catch (const std::system_error& error) {
             throw BatchUsageError("cannot read " + options.input + ": " + error.code().message());
         }
-        Batch batch(std::move(separators), context);
-        const Batch::Outcome outcome = batch.run(csv, *format);
+        auto batch = std::make_unique<Batch>(std::move(separators), context);
+        const Batch::Outcome outcome = batch->run(csv, *format);
+        if (options.lastWorkOfProcess) {
+            // Held by a static pointer, it stays reachable for leak checkers.
+            [[maybe_unused]] static const Batch* const left = batch.release();
+        }
         if (options.output) {
             try {
                 designfile::writeFileAtomically(*options.output, outcome.output);

@@ -21,6 +21,9 @@ struct BatchOptions {
     std::string input;
     std::optional<std::string> output; // standard output when none
     std::string format = "csv";
+    // The batch is the process's last work: its calculators are left to the end of the process, which
+    // takes their memory back at once, instead of being taken apart object by object.
+    bool lastWorkOfProcess = false;
 };
 
 // A fault that stops the whole batch before any row: the file cannot be read, its header is missing or

@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     if (options.batch) {
         quenlor::automation::CheckedOutput out(STDOUT_FILENO);
         const int code =
-            quenlor::automation::runBatch({*options.batch, options.output, options.format.value_or("csv")},
+            quenlor::automation::runBatch({*options.batch, options.output, options.format.value_or("csv"), true},
                                           std::move(launch.separators), launch.context, out.stream(), std::cerr);
         return out.finish(code, std::cerr);
     }
