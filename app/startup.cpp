@@ -28,9 +28,9 @@ struct Application::FirstRun {
 };
 
 Application::Application(Host& host, Separators separators, const StartupContext& context)
-    : form_(host, std::move(separators))
+    : form_(host, std::move(separators),
+            controlTree().size() + fieldCatalogue().size() + designcheck::pageControls().size())
 {
-    form_.reserve(controlTree().size() + fieldCatalogue().size() + designcheck::pageControls().size());
     const std::optional<TranslationCatalogue> formTexts = translate(context);
     FormTextTranslator translateFormText;
     if (formTexts) {

@@ -1,13 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/form.h"
 
+#include <sys/mman.h>
+
 #include <stdexcept>
 
 #include "model/errors.h"
 
 namespace quenlor {
 
-Form::Form(Host& host, Separators separators) : host_(host), separators_(std::move(separators)) {}
+Form::Pages::Pages(std::size_t bytes)
+{
+    if (bytes == 0)
+        return;
+    bytes = (bytes + 4095) / 4096 * 4096;
+    // MAP_POPULATE puts every page in place within the one call.
+    void* mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (mapped == MAP_FAILED)
+        return; // the controls take their memory from the heap instead
+    start = mapped;
+    size = bytes;
+}
+
+Form::Pages::~Pages()
+{
+    if (start != nullptr)
+        ::munmap(start, size);
+}
+
+namespace {
+
+std::pmr::monotonic_buffer_resource controlMemoryIn(void* pages, std::size_t size, std::size_t firstBlock)
+{
+    if (pages == nullptr)
+        return std::pmr::monotonic_buffer_resource(firstBlock);
+    return std::pmr::monotonic_buffer_resource(pages, size);
+}
+
+} // namespace
+
+Form::Form(Host& host, Separators separators, std::size_t controls)
+    : host_(host), separators_(std::move(separators)), pages_(controls * kBytesPerControl),
+      controlMemory_(controlMemoryIn(pages_.start, pages_.size, kControlMemoryBlock))
+{
+    controls_.reserve(controls);
+    byName_.reserve(controls);
+}
 
 Control* Form::find(std::string_view name) const
 {

@@ -45,12 +45,17 @@ struct ControlNameHash {
 };
 
 class Form {
-    // The first block of the controls' memory; each further block is larger (the calculator's 313
-    // controls and their index take about 110 kB).
+    // The first block of the controls' memory when the form does not know how many it will hold; each
+    // further block is larger (the calculator's 313 controls and their index take about 110 kB).
     static constexpr std::size_t kControlMemoryBlock = 16 * 1024;
+    // The memory a control takes with its name and its place in the index, about, for a form told how
+    // many it will hold (a text box is 384 bytes, a label 200).
+    static constexpr std::size_t kBytesPerControl = 384;
 
 public:
-    Form(Host& host, Separators separators);
+    // A form told how many controls it will hold makes room for them at once: their memory comes in
+    // one piece with its pages in place, which costs less than a page fault for each of them.
+    Form(Host& host, Separators separators, std::size_t controls = 0);
 
     template <class T, class... Args>
     T& add(Args&&... args)
@@ -72,13 +77,6 @@ public:
     {
         char* copy = static_cast<char*>(controlMemory_.allocate(name.size(), 1));
         return {static_cast<const char*>(std::memcpy(copy, name.data(), name.size())), name.size()};
-    }
-
-    // Room for this many controls in all, so that adding them moves and rehashes nothing.
-    void reserve(std::size_t controls)
-    {
-        controls_.reserve(controls);
-        byName_.reserve(controls);
     }
 
     // Lookup by name; null when there is no such control.
@@ -149,8 +147,17 @@ public:
 private:
     Host& host_;
     Separators separators_;
-    // Declared before what lives in it, so that it is given back last.
-    std::pmr::monotonic_buffer_resource controlMemory_{kControlMemoryBlock};
+    // Declared before what lives in them, so that they are given back last.
+    struct Pages {
+        explicit Pages(std::size_t size);
+        ~Pages();
+        Pages(const Pages&) = delete;
+        Pages& operator=(const Pages&) = delete;
+        void* start = nullptr; // null when none were mapped
+        std::size_t size = 0;
+    };
+    Pages pages_;
+    std::pmr::monotonic_buffer_resource controlMemory_;
     std::vector<std::unique_ptr<Control, Destroy>> controls_;
     std::pmr::unordered_map<std::string_view, Control*, ControlNameHash> byName_{&controlMemory_};
     bool marked_ = false;

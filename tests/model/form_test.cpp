@@ -369,6 +369,25 @@ TEST_F(FormTest, ReturningToTheMarkUndoesEveryKindOfFirstChange)
     }
 }
 
+// A form told how many controls it will hold takes them in its own pages, and more than it was told
+// in memory beyond them.
+TEST(FormMemory, HoldsMoreControlsThanItWasToldOf)
+{
+    testsupport::RecordingHost host;
+    Form form(host, Separators{}, 4);
+    form.add<Control>("frmKalkulator", ControlKind::Window, "");
+    for (int i = 0; i < 400; ++i) {
+        const std::string name = "aTextBoxWithALongName" + std::to_string(i);
+        form.add<TextBox>(name, "frmKalkulator", std::to_string(i), false);
+    }
+    ASSERT_EQ(form.controls().size(), 401u);
+    for (int i = 0; i < 400; i += 57) {
+        const TextBox& box = form.textBox("aTextBoxWithALongName" + std::to_string(i));
+        EXPECT_EQ(box.text(), std::to_string(i));
+        EXPECT_EQ(box.parent(), &form.control("frmKalkulator"));
+    }
+}
+
 TEST_F(FormTest, TheHostMayKeepTheWindowOpen)
 {
     showWindow();
