@@ -108,20 +108,4 @@ void appendCsvField(std::string& out, std::string_view field)
     out += '"';
 }
 
-std::string csvRecord(const std::vector<std::string>& fields)
-{
-    std::string record;
-    std::size_t size = 2;
-    for (const std::string& field : fields)
-        size += field.size() + 1;
-    record.reserve(size); // quoting may add to it
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            record += ',';
-        appendCsvField(record, fields[i]);
-    }
-    record += "\r\n";
-    return record;
-}
-
 } // namespace quenlor::automation

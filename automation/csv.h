@@ -39,7 +39,4 @@ private:
 // quote or a line break; as it is otherwise.
 void appendCsvField(std::string& out, std::string_view field);
 
-// A whole record: its fields, separated by commas, ending in CR LF.
-std::string csvRecord(const std::vector<std::string>& fields);
-
 } // namespace quenlor::automation

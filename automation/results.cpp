@@ -53,7 +53,7 @@ ResultColumns::ResultColumns(const Form& form) : form_(form), names_{"units"}
     for (const Control* control : checkControls(form))
         controls_.push_back(control);
     for (const Control* control : controls_)
-        names_.emplace_back(control->name());
+        names_.push_back(control->name());
 }
 
 std::vector<std::string> ResultColumns::values() const
@@ -66,16 +66,20 @@ std::vector<std::string> ResultColumns::values() const
     return values;
 }
 
-ResultWriter::ResultWriter(ResultFormat format, std::vector<std::string> columns)
+ResultWriter::ResultWriter(ResultFormat format, std::vector<std::string_view> columns)
     : format_(format), columns_(std::move(columns))
 {
     if (format_ == ResultFormat::Csv) {
-        std::vector<std::string> header{std::string(kName)};
-        header.insert(header.end(), columns_.begin(), columns_.end());
-        header.emplace_back(kError);
-        text_ = csvRecord(header);
+        appendCsvField(text_, kName);
+        for (const std::string_view column : columns_) {
+            text_ += ',';
+            appendCsvField(text_, column);
+        }
+        text_ += ',';
+        appendCsvField(text_, kError);
+        text_ += "\r\n";
     } else {
-        for (const std::string& column : columns_)
+        for (const std::string_view column : columns_)
             jsonNames_.push_back(jsonString(column));
         text_ = "[\n";
     }

@@ -23,13 +23,14 @@ std::optional<ResultFormat> resultFormatNamed(std::string_view name);
 class ResultColumns {
 public:
     explicit ResultColumns(const Form& form);
-    const std::vector<std::string>& names() const { return names_; }
+    // The columns' names: views of constants and of the form's control names.
+    const std::vector<std::string_view>& names() const { return names_; }
     // The values of the design on screen, each text without the padding of the fixed formats.
     std::vector<std::string> values() const;
 
 private:
     const Form& form_;
-    std::vector<std::string> names_;
+    std::vector<std::string_view> names_;
     std::vector<const Control*> controls_; // for every column but the units
 };
 
@@ -42,14 +43,15 @@ struct ResultRow {
 // Collects rows as the text of a CSV or JSON file.
 class ResultWriter {
 public:
-    ResultWriter(ResultFormat format, std::vector<std::string> columns);
+    // The columns' names are views of names that outlive the writer (ResultColumns::names).
+    ResultWriter(ResultFormat format, std::vector<std::string_view> columns);
     void add(const ResultRow& row);
     // The whole text; the writer is done.
     std::string finish();
 
 private:
     ResultFormat format_;
-    std::vector<std::string> columns_;
+    std::vector<std::string_view> columns_;
     std::vector<std::string> jsonNames_; // the columns as quoted JSON names
     std::string text_;
     bool first_ = true;

@@ -57,6 +57,18 @@ TEST(CsvReader, ReadsRecordsAndSaysWhereOneBreaksTheRules)
     }
 }
 
+// A record as the result writer writes one: its fields, commas between them, CR LF at the end.
+std::string csvRecord(const std::vector<std::string>& fields)
+{
+    std::string record;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            record += ',';
+        appendCsvField(record, fields[i]);
+    }
+    return record + "\r\n";
+}
+
 TEST(CsvWriter, QuotesOnlyWhatNeedsIt)
 {
     EXPECT_EQ(csvRecord({"plain", "a,b", "say \"hi\"", "two\nlines", " spaced "}),
