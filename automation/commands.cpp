@@ -82,7 +82,7 @@ void write(Session& session, const Arguments& arguments)
 void run(Session& session, const Arguments& arguments)
 {
     Control& target = *arguments.control;
-    const Handler* handler = &target.onClick;
+    const HandlerSlot<Handler>* handler = &target.onClick;
     if (auto* box = dynamic_cast<TextBox*>(&target))
         handler = &box->onChange;
     else if (dynamic_cast<RadioGroup*>(&target) == nullptr)

@@ -4,6 +4,7 @@
 // A control belongs to a Form, which knows whether the window is loading or showing.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,31 @@ using Handler = std::function<void(Control* sender)>;
 // A key-press handler; it may replace the key, and an empty key means the key is swallowed.
 using KeyHandler = std::function<void(Control* sender, std::string& key)>;
 
+// Where a control keeps one of its handlers. Most of the calculator's controls have none of theirs,
+// so a slot is one pointer, and a handler takes memory of its own only when it is bound: four empty
+// handlers made a text box half again as large, and a page of memory costs a fault at every start.
+template <class Function>
+class HandlerSlot {
+public:
+    // Binds a handler, or unbinds with an empty one (nullptr).
+    template <class F>
+    HandlerSlot& operator=(F&& handler)
+    {
+        bound_ = std::make_unique<Function>(std::forward<F>(handler));
+        return *this;
+    }
+    explicit operator bool() const { return bound_ != nullptr && *bound_; }
+    // Runs the bound handler; there must be one.
+    template <class... Args>
+    void operator()(Args&&... args) const
+    {
+        (*bound_)(std::forward<Args>(args)...);
+    }
+
+private:
+    std::unique_ptr<Function> bound_;
+};
+
 class Control {
 public:
     // The name and the parent's name are copied into the form's memory.
@@ -77,8 +103,8 @@ public:
     // On screen: the window is showing and the control is not hidden.
     bool onScreen() const;
 
-    Handler onClick;
-    Handler onDblClick;
+    HandlerSlot<Handler> onClick;
+    HandlerSlot<Handler> onDblClick;
 
     // A user's click or double-click; a hidden control cannot be clicked.
     void userClick();
@@ -139,8 +165,8 @@ public:
     int selLength() const { return selLength_; }
     void setSelection(int start, int length);
 
-    Handler onChange;
-    KeyHandler onKeyPress;
+    HandlerSlot<Handler> onChange;
+    HandlerSlot<KeyHandler> onKeyPress;
 
 protected:
     void saveState(ControlState& state) const override;

@@ -49,8 +49,8 @@ class Form {
     // further block is larger (the calculator's 313 controls and their index take about 110 kB).
     static constexpr std::size_t kControlMemoryBlock = 16 * 1024;
     // The memory a control takes with its name and its place in the index, about, for a form told how
-    // many it will hold (a text box is 384 bytes, a label 200).
-    static constexpr std::size_t kBytesPerControl = 384;
+    // many it will hold (a text box is 288 bytes, a label 152).
+    static constexpr std::size_t kBytesPerControl = 288;
 
 public:
     // A form told how many controls it will hold makes room for them at once: their memory comes in
