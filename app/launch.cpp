@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/launch.h"
 
+#include <climits>
 #include <filesystem>
+
+#include <unistd.h>
 
 #include "app/localeseparators.h"
 
@@ -16,10 +19,15 @@ StartupContext startupContext(int argc, char** argv, const Options& options)
     // also accepts --lang=LANGUAGE and -lLANGUAGE, so the language it read goes last in that form.
     if (options.language)
         context.arguments.insert(context.arguments.end(), {"--lang", *options.language});
-    std::error_code error;
-    context.executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error && argc > 0)
+    // One readlink() into a buffer as long as any path: std::filesystem::read_symlink asks lstat() first.
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", target, sizeof target);
+    if (length > 0 && static_cast<std::size_t>(length) < sizeof target) {
+        context.executable = std::string(target, static_cast<std::size_t>(length));
+    } else if (argc > 0) {
+        std::error_code error;
         context.executable = std::filesystem::absolute(argv[0], error);
+    }
     return context;
 }
 
