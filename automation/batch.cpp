@@ -202,6 +202,14 @@ Batch::Outcome Batch::run(std::string_view csv, ResultFormat format)
     return outcome;
 }
 
+namespace {
+
+// The batch a process's last work leaves to the end of the process. Held here, it stays reachable for
+// leak checkers; volatile, so that the compiler keeps the pointer no code reads.
+const Batch* volatile leftToProcessEnd = nullptr;
+
+} // namespace
+
 int runBatch(const BatchOptions& options, Separators separators, const StartupContext& context, std::ostream& out,
              std::ostream& errors)
 {
@@ -217,10 +225,8 @@ int runBatch(const BatchOptions& options, Separators separators, const StartupCo
         }
         auto batch = std::make_unique<Batch>(std::move(separators), context);
         const Batch::Outcome outcome = batch->run(csv, *format);
-        if (options.lastWorkOfProcess) {
-            // Held by a static pointer, it stays reachable for leak checkers.
-            [[maybe_unused]] static const Batch* const left = batch.release();
-        }
+        if (options.lastWorkOfProcess)
+            leftToProcessEnd = batch.release();
         if (options.output) {
             try {
                 designfile::writeFileAtomically(*options.output, outcome.output);

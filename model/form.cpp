@@ -3,6 +3,17 @@
 
 #include <sys/mman.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QUENLOR_LEAK_CHECKED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUENLOR_LEAK_CHECKED
+#endif
+#endif
+#ifdef QUENLOR_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <stdexcept>
 
 #include "model/errors.h"
@@ -20,12 +31,21 @@ Form::Pages::Pages(std::size_t bytes)
         return; // the controls take their memory from the heap instead
     start = mapped;
     size = bytes;
+#ifdef QUENLOR_LEAK_CHECKED
+    // The leak checker looks for pointers in the heap, not in pages mapped like these, where the
+    // controls hold their captions and texts.
+    __lsan_register_root_region(start, size);
+#endif
 }
 
 Form::Pages::~Pages()
 {
-    if (start != nullptr)
-        ::munmap(start, size);
+    if (start == nullptr)
+        return;
+#ifdef QUENLOR_LEAK_CHECKED
+    __lsan_unregister_root_region(start, size);
+#endif
+    ::munmap(start, size);
 }
 
 namespace {
