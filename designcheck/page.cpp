@@ -115,10 +115,7 @@ std::string localised(std::string_view text, const Separators& separators)
 
 } // namespace
 
-UnpackedRows<PageControlRow> pageControls()
-{
-    return {kControls.size(), [](std::size_t index) { return kControls[index]; }};
-}
+UnpackedRows<PageControlRow> pageControls() { return unpackedRows<kControls>(); }
 
 void loadPage(Form& form, const uresourcestrings::TextTable& texts)
 {

@@ -160,4 +160,12 @@ private:
     Unpack unpack_;
 };
 
+// The rows of a packed table that lives as long as the program, made as they are read.
+template <const auto& table>
+auto unpackedRows()
+{
+    using Row = decltype(table[0]);
+    return UnpackedRows<Row>(table.size(), [](std::size_t index) { return table[index]; });
+}
+
 } // namespace quenlor

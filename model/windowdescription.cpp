@@ -366,20 +366,11 @@ constexpr auto kBindings = BindingTexts::table<BindingTexts::characters(kBinding
 
 } // namespace
 
-UnpackedRows<FieldSpec> fieldCatalogue()
-{
-    return {kFields.size(), [](std::size_t index) { return kFields[index]; }};
-}
+UnpackedRows<FieldSpec> fieldCatalogue() { return unpackedRows<kFields>(); }
 
-UnpackedRows<ControlSpec> controlTree()
-{
-    return {kControls.size(), [](std::size_t index) { return kControls[index]; }};
-}
+UnpackedRows<ControlSpec> controlTree() { return unpackedRows<kControls>(); }
 
-UnpackedRows<Binding> bindingTable()
-{
-    return {kBindings.size(), [](std::size_t index) { return kBindings[index]; }};
-}
+UnpackedRows<Binding> bindingTable() { return unpackedRows<kBindings>(); }
 
 std::span<const std::string_view> unitSwitchItems()
 {

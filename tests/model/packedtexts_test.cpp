@@ -30,7 +30,7 @@ constexpr auto kPacked = Texts::table<Texts::characters(kSource)>(kSource);
 // Every row reads back as written, texts and other members alike, in order and by index.
 TEST(PackedTexts, ReadBackAsWritten)
 {
-    const UnpackedRows<Row> rows(kPacked.size(), [](std::size_t index) { return kPacked[index]; });
+    const UnpackedRows<Row> rows = unpackedRows<kPacked>();
     ASSERT_EQ(rows.size(), std::size(kSource));
     std::vector<Row> read(rows.begin(), rows.end());
     EXPECT_TRUE(std::equal(read.begin(), read.end(), std::begin(kSource), std::end(kSource)));
