@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A run as the command line and the locale ask for it: what to do, with which separators, from which
-// start-up context. The executable reads it, and so does the window module, which shares no C++ object
-// with the executable (see ui/windowmodule.h).
+// start-up context. `quenlor` reads it, and so does the window program it hands a windowed run to
+// (main/windowhandover.h).
 
 #include <iosfwd>
 #include <variant>

@@ -17,7 +17,7 @@
 #include "automation/scriptinput.h"
 #include "model/errors.h"
 #ifdef QUENLOR_WITH_GUI
-#include "main/windowloader.h"
+#include "main/windowprogram.h"
 #endif
 
 namespace {
@@ -64,8 +64,7 @@ int main(int argc, char** argv)
         return runScript(options, std::move(launch.separators), launch.context);
 
 #ifdef QUENLOR_WITH_GUI
-    std::cout.flush();
-    return quenlor::runWindowModule(argc, argv, launch.context.executable);
+    return quenlor::runWindowProgram(argc, argv, launch.context.executable);
 #else
     std::cerr << "quenlor: this build has no window (built with QUENLOR_GUI=OFF). Run a session from a script:\n"
               << "  quenlor --script FILE    (or --script - to read the script from standard input)\n";

@@ -3,7 +3,8 @@
 # man and the program look for it, the installed desktop entry and metainfo validate together, and the
 # installed program, started with LANG=sr_RS.UTF-8 from a folder with no catalogue of its own, shows the
 # Serbian captions and hints of the installed catalogue.
-# Reads BUILD_DIR, PREFIX, SCRIPT (its expected output beside it, .out) and APPSTREAMCLI.
+# Reads BUILD_DIR, PREFIX, SCRIPT (its expected output beside it, .out), APPSTREAMCLI and WINDOW (whether
+# the build has the window).
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}/usr
                 OUTPUT_QUIET RESULT_VARIABLE result)
@@ -42,4 +43,17 @@ get_filename_component(name ${SCRIPT} NAME_WE)
 file(READ ${dir}/${name}.out expected)
 if(NOT result EQUAL 0 OR NOT errors STREQUAL "" OR NOT actual STREQUAL expected)
   message(FATAL_ERROR "The installed program (exit code ${result}) printed\n${actual}${errors}--- expected\n${expected}")
+endif()
+
+# The installed program hands a windowed run to its installed window program: with a display nobody
+# answers at, it is the window that says it cannot open.
+if(WINDOW)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM DISPLAY=:65432 LC_ALL=C LANG=C
+            ${PREFIX}/usr/bin/quenlor
+    WORKING_DIRECTORY ${work}
+    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 60)
+  if(NOT result EQUAL 1 OR NOT errors MATCHES "^quenlor: the window cannot open: no display answers")
+    message(FATAL_ERROR "The installed program without a display (exit code ${result}) printed\n${output}${errors}")
+  endif()
 endif()
