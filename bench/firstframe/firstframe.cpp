@@ -109,7 +109,6 @@ int main(int argc, char** argv)
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
-    setenv("XDG_RUNTIME_DIR", "/tmp", 0); // Qt warns on every start without one
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "quenlor_firstframe: no X display (run it inside xvfb-run)\n");
@@ -127,6 +126,12 @@ int main(int argc, char** argv)
     xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
 
+    // Qt warns on every start without a runtime folder of the user's own, one only its owner may enter.
+    char runtime[] = "/tmp/quenlor_firstframe.XXXXXX";
+    const bool ownRuntime = std::getenv("XDG_RUNTIME_DIR") == nullptr && mkdtemp(runtime) != nullptr;
+    if (ownRuntime)
+        setenv("XDG_RUNTIME_DIR", runtime, 1);
+
     std::vector<double> measured, baseline;
     for (int run = 0; run < runs; ++run) {
         for (auto [title, program, into] : {std::tuple{argv[2], argv[3], &measured}, {argv[4], argv[5], &baseline}}) {
@@ -142,5 +147,7 @@ int main(int argc, char** argv)
     std::printf("First frame, median of %d runs: %s %.1f ms, %s %.1f ms, ratio %.2f\n", runs, argv[3], program, argv[5],
                 plain, program / plain);
     xcb_disconnect(connection);
+    if (ownRuntime)
+        rmdir(runtime);
     return 0;
 }
