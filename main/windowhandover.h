@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How `quenlor` hands a windowed run to the window program. `quenlor` is linked whole and cannot load
-// Qt, so when a window is asked for it replaces itself with `quenlor-window`, which lies in a folder of
-// its own beside the installed program (QUENLOR_WINDOW_PROGRAM_DIR, relative to `quenlor`'s folder):
+// Qt, so when a window is asked for it replaces itself with `quenlor-window`, which lies in the
+// program's private folder (QUENLOR_WINDOW_PROGRAM_DIR, relative to `quenlor`'s own folder):
 //
 //   quenlor-window EXECUTABLE ARGV0 ARGUMENTS...
 //
