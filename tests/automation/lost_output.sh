@@ -21,12 +21,17 @@ check() {
   fi
 }
 
-# Into a pipe whose reader has gone: the program starts only once the reader has closed its end.
+# Into a pipe whose reader has gone. The shell opens a named pipe for reading and writing, opens it
+# again for writing alone, and closes the first: the program gets a write end with no reader anywhere.
+# (A shell pipeline cannot promise that: the shell itself holds the read end for a moment after it
+# starts the reader, and a write in that moment succeeds.)
 into_broken_pipe() {
-  rm -f "$work/ready"
-  mkfifo "$work/ready"
-  { read -r _ < "$work/ready"; "$program" --script "$work/script.qs" 2> "$work/err"; echo $? > "$work/code"; } |
-    { exec 0<&-; echo go > "$work/ready"; }
+  rm -f "$work/pipe"
+  mkfifo "$work/pipe"
+  exec 3<> "$work/pipe" 4> "$work/pipe" 3<&-
+  "$program" --script "$work/script.qs" >&4 4>&- 2> "$work/err"
+  echo $? > "$work/code"
+  exec 4>&-
 }
 
 "$program" --script "$work/script.qs" > "$work/out" 2> "$work/err"
