@@ -137,7 +137,15 @@ constexpr int kRepetitions = 5;
 int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "C"); // the floor converts with "." as the calculator's texts have it
-    benchmark::Initialize(&argc, argv);
+    // The host drifts between faster and slower states for seconds at a time: the repetitions of all the
+    // benchmarks run in a random order, so an action and its floor meet the same states, where running
+    // an action's repetitions and then its floor's set the one in one state against the other in
+    // another. A flag on the command line still decides.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + (argc > 0 ? 1 : 0), interleave);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     benchmark::RegisterBenchmark("StartUp", startUp)->Unit(benchmark::kMicrosecond);
     std::map<std::string, std::size_t> counts;
     for (const Action& action : actions()) {
