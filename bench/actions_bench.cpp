@@ -131,8 +131,10 @@ public:
 
 } // namespace
 
-// The machines are shared: each figure is the median of several repetitions.
-constexpr int kRepetitions = 5;
+// The machines are shared: each figure is the median of several repetitions, short ones, so that they
+// spread over the run's changing states of the host (see the interleaving below).
+constexpr int kRepetitions = 9;
+constexpr double kSecondsPerRepetition = 0.1;
 
 int main(int argc, char** argv)
 {
@@ -154,12 +156,14 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(action.name.c_str(),
                                      [action](benchmark::State& state) { runAction(state, action); })
             ->Unit(benchmark::kMicrosecond)
+            ->MinTime(kSecondsPerRepetition)
             ->Repetitions(kRepetitions)
             ->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark(
             ("Floor/" + action.name).c_str(),
             [conversions = std::move(conversions)](benchmark::State& state) { runFloor(state, conversions); })
             ->Unit(benchmark::kMicrosecond)
+            ->MinTime(kSecondsPerRepetition)
             ->Repetitions(kRepetitions)
             ->ReportAggregatesOnly(true);
     }
