@@ -27,8 +27,8 @@ test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j2
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer, leaks detected, in its
-# own build folder. tests/lsan.supp forgives only leaks inside libgettextpo, which has no frame pointers:
-# only the slow unwinder sees the frames it names.
+# own build folder. tests/lsan.supp forgives only leaks inside system libraries, most of them in
+# libgettextpo, which has no frame pointers: only the slow unwinder sees the frames it names.
 SANITIZE_DIR ?= build-sanitize
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \

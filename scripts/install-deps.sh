@@ -15,9 +15,10 @@ run=(
   fontconfig fonts-wine
 )
 # The test and benchmark tools, the man page's scdoc, the validators of the desktop entry, the
-# metainfo and the catalogues (gettext), and clang with its sanitizer runtime for the fuzzers.
+# metainfo and the catalogues (gettext), the locale sources a test compiles a locale from (locales),
+# and clang with its sanitizer runtime for the fuzzers.
 test=(
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev locales
   gettext scdoc desktop-file-utils appstream xvfb xauth
   libxcb-damage0-dev time hyperfine clang libclang-rt-dev
 )
