@@ -2,7 +2,6 @@
 #include "designcheck/page.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -91,13 +90,7 @@ constexpr auto kControls = RowTexts::table<RowTexts::characters(rows::kSource)>(
 
 // The rows in the order of their names, sorted when the program is compiled: each interface text asks
 // whether its control is on the page.
-constexpr auto kByName = [] {
-    std::array<std::uint8_t, std::size(rows::kSource)> order{};
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<std::uint8_t>(i);
-    std::ranges::sort(order, {}, [](std::uint8_t row) { return rows::kSource[row].name; });
-    return order;
-}();
+constexpr auto kByName = orderBy<std::uint8_t, &PageControlRow::name>(rows::kSource);
 
 bool onPage(std::string_view name)
 {

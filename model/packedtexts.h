@@ -5,10 +5,12 @@
 // page they lie on. A text kept as its place in one array of characters, laid out when the program is
 // compiled, needs no writing: such tables stay in the pages the program's file shares.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <string_view>
 
 namespace quenlor {
@@ -82,6 +84,20 @@ struct Packing {
         return table;
     }
 };
+
+// The indices of a table's rows in the order of one of their texts (Text, a pointer to a string_view
+// member), worked out when the program is compiled: a packed table keeps the order written, and its
+// rows are looked up by that text through these.
+template <class Index, auto Text, class Row, std::size_t Count>
+consteval std::array<Index, Count> orderBy(const Row (&source)[Count])
+{
+    static_assert(Count - 1 <= std::numeric_limits<Index>::max(), "every row has an index");
+    std::array<Index, Count> order{};
+    for (std::size_t i = 0; i < Count; ++i)
+        order[i] = static_cast<Index>(i);
+    std::ranges::sort(order, {}, [&source](Index row) { return source[row].*Text; });
+    return order;
+}
 
 // A table's rows as values made when they are read, from rows packed without addresses. Reading a row
 // makes its views; nothing is kept.

@@ -2,7 +2,6 @@
 #include "uresourcestrings/uresourcestrings.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <stdexcept>
 
@@ -306,13 +305,7 @@ constexpr Row kRows[] = {
 // its keys, sorted when the program is compiled.
 using RowTexts = Packing<&Row::key, &Row::defaultText, &Row::control>;
 constexpr auto kTable = RowTexts::table<RowTexts::characters(kRows)>(kRows);
-constexpr auto kByKey = [] {
-    std::array<std::uint16_t, std::size(kRows)> order{};
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<std::uint16_t>(i);
-    std::ranges::sort(order, {}, [](std::uint16_t row) { return kRows[row].key; });
-    return order;
-}();
+constexpr auto kByKey = orderBy<std::uint16_t, &Row::key>(kRows);
 static_assert(std::ranges::adjacent_find(kByKey, {}, [](std::uint16_t row) { return kRows[row].key; }) == kByKey.end(),
               "every interface text has a key of its own");
 
