@@ -4,15 +4,15 @@
 #include "app/translationsearch.h"
 #include "designcheck/checkpage.h"
 #include "designcheck/page.h"
-#include "generator/kalkulator.h"
+#include "calculator/calculator.h"
 #include "model/windowdescription.h"
 
 namespace quenlor {
 
-void applyCatalogue(uresourcestrings::TextTable& texts, const TranslationCatalogue& catalogue, TextScope scope)
+void applyCatalogue(texts::TextTable& texts, const TranslationCatalogue& catalogue, TextScope scope)
 {
-    for (uresourcestrings::InterfaceText& text : texts.texts()) {
-        if (scope == TextScope::Platform && text.key.rfind(uresourcestrings::kPlatformUnit, 0) != 0)
+    for (texts::InterfaceText& text : texts.texts()) {
+        if (scope == TextScope::Platform && text.key.rfind(texts::kPlatformUnit, 0) != 0)
             continue;
         if (auto translation = catalogue.translate(text.key, text.defaultText))
             text.current = std::move(*translation);
@@ -40,7 +40,7 @@ Application::Application(Host& host, Separators separators, const StartupContext
     }
     loadDescription(form_, translateFormText);
     designcheck::loadPage(form_, texts_);
-    window_ = std::make_unique<TfrmKalkulator>(form_, texts_);
+    window_ = std::make_unique<Calculator>(form_, texts_);
     designCheck_ = std::make_unique<designcheck::CheckPage>(form_, texts_, *window_);
 }
 

@@ -12,11 +12,11 @@
 #include "app/language.h"
 #include "app/translationcatalogue.h"
 #include "model/form.h"
-#include "uresourcestrings/uresourcestrings.h"
+#include "texts/interfacetexts.h"
 
 namespace quenlor {
 
-class TfrmKalkulator;
+class Calculator;
 namespace designcheck {
 class CheckPage;
 }
@@ -34,7 +34,7 @@ enum class TextScope { All, Platform };
 
 // Applies a catalogue to the texts in scope: each takes its translation, or its default again when the
 // catalogue has none (a text whose default is empty keeps what it has).
-void applyCatalogue(uresourcestrings::TextTable& texts, const TranslationCatalogue& catalogue, TextScope scope);
+void applyCatalogue(texts::TextTable& texts, const TranslationCatalogue& catalogue, TextScope scope);
 
 class Application {
 public:
@@ -51,7 +51,7 @@ public:
     void restoreFirstRun();
 
     Form& form() { return form_; }
-    const uresourcestrings::TextTable& texts() const { return texts_; }
+    const texts::TextTable& texts() const { return texts_; }
     const UnitVariables& unitVariables() const;
 
 private:
@@ -59,9 +59,9 @@ private:
     // translates the window's own texts while it loads.
     std::optional<TranslationCatalogue> translate(const StartupContext& context);
 
-    uresourcestrings::TextTable texts_;
+    texts::TextTable texts_;
     Form form_;
-    std::unique_ptr<TfrmKalkulator> window_;
+    std::unique_ptr<Calculator> window_;
     std::unique_ptr<designcheck::CheckPage> designCheck_;
     struct FirstRun;
     std::unique_ptr<FirstRun> firstRun_;

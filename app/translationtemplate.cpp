@@ -9,7 +9,7 @@
 #include "model/form.h"
 #include "model/host.h"
 #include "model/windowdescription.h"
-#include "uresourcestrings/uresourcestrings.h"
+#include "texts/interfacetexts.h"
 
 namespace quenlor {
 namespace {
@@ -62,8 +62,8 @@ std::string quoted(const std::string& text)
 std::string translationTemplate()
 {
     Entries entries;
-    const uresourcestrings::TextTable table;
-    for (const uresourcestrings::InterfaceText& text : table.texts())
+    const texts::TextTable table;
+    for (const texts::InterfaceText& text : table.texts())
         entries.add(text.key, text.defaultText);
     SilentHost host;
     Form form(host, Separators{});

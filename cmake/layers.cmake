@@ -3,7 +3,7 @@
 # ("model/form.h"), but the root is never on their include path: each layer gets a view of the tree in
 # the build folder that links in only itself and the layers below it, so a file that includes a higher
 # layer does not compile.
-set(QUENLOR_LAYERS model uresourcestrings generator designcheck designfile app automation ui main)
+set(QUENLOR_LAYERS model texts calculator designcheck designfile app automation ui main)
 
 function(quenlor_layer_view layer out_dir)
   list(FIND QUENLOR_LAYERS ${layer} position)

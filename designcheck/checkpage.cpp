@@ -26,7 +26,7 @@ std::string trimmed(const std::string& text)
 
 } // namespace
 
-CheckPage::CheckPage(Form& form, const uresourcestrings::TextTable& texts, TfrmKalkulator& calculator)
+CheckPage::CheckPage(Form& form, const texts::TextTable& texts, Calculator& calculator)
     : form_(form), texts_(texts), calculator_(calculator)
 {
     for (TextBox* input : {&chkFaraday, &chkGasTemp, &chkPressure, &chkEnclosure, &chkReservoir, &revTargetLpm,
@@ -78,7 +78,7 @@ std::string CheckPage::general(Extended value) const { return FormatGeneral(valu
 
 std::string CheckPage::sentence(std::string_view key, std::initializer_list<std::string> arguments) const
 {
-    return uresourcestrings::fillIn(texts_.current(key), arguments);
+    return texts::fillIn(texts_.current(key), arguments);
 }
 
 std::string CheckPage::warning(Warning warning, const CheckResults& results) const

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "designcheck/check.h"
-#include "generator/kalkulator.h"
+#include "calculator/calculator.h"
 #include "model/form.h"
-#include "uresourcestrings/uresourcestrings.h"
+#include "texts/interfacetexts.h"
 
 namespace quenlor::designcheck {
 
@@ -26,7 +26,7 @@ class CheckPage {
 public:
     // Binds the page loaded by loadPage: the calculator's numeric key filter on its inputs, recalculation
     // on their changes, on the panel switch and at the end of every event, Apply on its button.
-    CheckPage(Form& form, const uresourcestrings::TextTable& texts, TfrmKalkulator& calculator);
+    CheckPage(Form& form, const texts::TextTable& texts, Calculator& calculator);
     CheckPage(const CheckPage&) = delete;
     CheckPage& operator=(const CheckPage&) = delete;
 
@@ -65,8 +65,8 @@ private:
     std::string general(Extended value) const;
 
     Form& form_;
-    const uresourcestrings::TextTable& texts_;
-    TfrmKalkulator& calculator_;
+    const texts::TextTable& texts_;
+    Calculator& calculator_;
 
     // What the page last showed was computed from these; the outputs depend on nothing else, so an event
     // that changed none of them leaves the page as it is (a key press and the change it makes are two).

@@ -2,7 +2,7 @@
 #pragma once
 // The physics of the design check, each constant with where it comes from. The gas the calculator shows is
 // litres per minute of dry HHO at 0 °C and 1 atm with every amp making gas: 0.0003689 cubic feet x 28.3
-// litres per amp per water cell (generator/constants.h), 10.44 mL/min, where Faraday's law gives 10.454
+// litres per amp per water cell (calculator/constants.h), 10.44 mL/min, where Faraday's law gives 10.454
 // (3/4 mol of gas per faraday of 96485.33 C, 22.414 L/mol).
 
 #include "model/numbers.h"

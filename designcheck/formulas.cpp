@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "designcheck/constants.h"
-#include "generator/constants.h"
+#include "calculator/constants.h"
 #include "model/errors.h"
 
 namespace quenlor::designcheck {

@@ -110,7 +110,7 @@ std::string localised(std::string_view text, const Separators& separators)
 
 UnpackedRows<PageControlRow> pageControls() { return unpackedRows<kControls>(); }
 
-void loadPage(Form& form, const uresourcestrings::TextTable& texts)
+void loadPage(Form& form, const texts::TextTable& texts)
 {
     for (const PageControlRow& row : pageControls()) {
         const std::string_view name = row.name;
@@ -122,8 +122,8 @@ void loadPage(Form& form, const uresourcestrings::TextTable& texts)
             break;
         case ControlKind::RadioGroup: {
             std::vector<std::string> items;
-            for (const uresourcestrings::InterfaceText& text : texts.texts()) {
-                if (text.control == row.name && text.target == uresourcestrings::Target::Item)
+            for (const texts::InterfaceText& text : texts.texts()) {
+                if (text.control == row.name && text.target == texts::Target::Item)
                     items.push_back(text.current);
             }
             form.add<RadioGroup>(name, parent, std::move(items)).setItemIndex(0);
@@ -132,13 +132,13 @@ void loadPage(Form& form, const uresourcestrings::TextTable& texts)
         default: form.add<Control>(name, row.kind, parent); break;
         }
     }
-    for (const uresourcestrings::InterfaceText& text : texts.texts()) {
+    for (const texts::InterfaceText& text : texts.texts()) {
         if (!onPage(text.control))
             continue;
         Control& control = form.control(text.control);
-        if (text.target == uresourcestrings::Target::Caption)
+        if (text.target == texts::Target::Caption)
             control.setCaption(text.current);
-        else if (text.target == uresourcestrings::Target::Hint)
+        else if (text.target == texts::Target::Hint)
             control.setHint(text.current);
     }
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Design Check page as data: its named controls with their containers and the inputs' default texts.
-// Its captions, items and hints are interface texts (uresourcestrings), which name the control that shows
+// Its captions, items and hints are interface texts (texts/), which name the control that shows
 // them. The page's boxes are no part of the field catalogue: `dump` does not list them.
 
 #include <string_view>
@@ -10,7 +10,7 @@
 #include "model/form.h"
 #include "model/packedtexts.h"
 #include "model/windowdescription.h"
-#include "uresourcestrings/uresourcestrings.h"
+#include "texts/interfacetexts.h"
 
 namespace quenlor::designcheck {
 
@@ -27,6 +27,6 @@ UnpackedRows<PageControlRow> pageControls();
 
 // Adds the page's controls to a form that holds the window description, with the current interface texts
 // as their captions, items and hints. No handler is bound.
-void loadPage(Form& form, const uresourcestrings::TextTable& texts);
+void loadPage(Form& form, const texts::TextTable& texts);
 
 } // namespace quenlor::designcheck

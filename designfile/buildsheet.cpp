@@ -226,9 +226,9 @@ std::string plateOrder(int plates)
     return order + " -";
 }
 
-BuildSheet buildSheet(const Form& form, const uresourcestrings::TextTable& texts)
+BuildSheet buildSheet(const Form& form, const texts::TextTable& texts)
 {
-    using namespace uresourcestrings;
+    using namespace texts;
     BuildSheet sheet;
     sheet.title = trimmed(form.control("frmKalkulator").caption()) + ": " + texts.current(kSheetTitle);
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/form.h"
-#include "uresourcestrings/uresourcestrings.h"
+#include "texts/interfacetexts.h"
 
 namespace quenlor::designfile {
 
@@ -32,7 +32,7 @@ struct BuildSheet {
 };
 
 // The sheet of the design on screen, its captions in the interface's language.
-BuildSheet buildSheet(const Form& form, const uresourcestrings::TextTable& texts);
+BuildSheet buildSheet(const Form& form, const texts::TextTable& texts);
 
 // The plates of one stack from the positive end: for 8 plates "+ n n n n n n -".
 std::string plateOrder(int plates);

@@ -11,7 +11,7 @@ namespace {
 
 std::string_view messageKey(Fault fault)
 {
-    using namespace uresourcestrings;
+    using namespace texts;
     switch (fault) {
     case Fault::CannotRead: return kDesignCannotRead;
     case Fault::NotJson: return kDesignNotJson;
@@ -27,7 +27,7 @@ std::string_view messageKey(Fault fault)
 }
 
 // Writes a file whole; a failure is told with the message under `failedKey`.
-bool writeTold(const Form& form, const uresourcestrings::TextTable& texts, std::string_view failedKey,
+bool writeTold(const Form& form, const texts::TextTable& texts, std::string_view failedKey,
                const std::filesystem::path& file, std::string_view text)
 {
     try {
@@ -35,7 +35,7 @@ bool writeTold(const Form& form, const uresourcestrings::TextTable& texts, std::
         return true;
     } catch (const std::system_error& error) {
         form.host().showMessage(
-            uresourcestrings::fillIn(texts.current(failedKey), {file.string(), error.code().message()}));
+            texts::fillIn(texts.current(failedKey), {file.string(), error.code().message()}));
         return false;
     }
 }
@@ -43,14 +43,14 @@ bool writeTold(const Form& form, const uresourcestrings::TextTable& texts, std::
 } // namespace
 
 std::string refusalMessage(const Refusal& refusal, const std::filesystem::path& file,
-                           const uresourcestrings::TextTable& texts)
+                           const texts::TextTable& texts)
 {
     std::vector<std::string> values{file.string()};
     values.insert(values.end(), refusal.details.begin(), refusal.details.end());
-    return uresourcestrings::fillIn(texts.current(messageKey(refusal.fault)), values);
+    return texts::fillIn(texts.current(messageKey(refusal.fault)), values);
 }
 
-bool openDesignFile(Form& form, const uresourcestrings::TextTable& texts, const std::filesystem::path& file,
+bool openDesignFile(Form& form, const texts::TextTable& texts, const std::filesystem::path& file,
                     const std::function<void()>& startOver)
 {
     const auto refuse = [&](const Refusal& refusal) {
@@ -78,20 +78,20 @@ bool openDesignFile(Form& form, const uresourcestrings::TextTable& texts, const 
         for (const std::string& name : unknown)
             names += (names.empty() ? "" : ", ") + name;
         form.host().showMessage(
-            uresourcestrings::fillIn(texts.current(uresourcestrings::kDesignUnknown), {file.string(), names}));
+            texts::fillIn(texts.current(texts::kDesignUnknown), {file.string(), names}));
     }
     return true;
 }
 
-bool saveDesignFile(const Form& form, const uresourcestrings::TextTable& texts, const std::filesystem::path& file)
+bool saveDesignFile(const Form& form, const texts::TextTable& texts, const std::filesystem::path& file)
 {
-    return writeTold(form, texts, uresourcestrings::kDesignCannotSave, file, designJson(currentDesign(form)));
+    return writeTold(form, texts, texts::kDesignCannotSave, file, designJson(currentDesign(form)));
 }
 
-bool exportFile(const Form& form, const uresourcestrings::TextTable& texts, const std::filesystem::path& file,
+bool exportFile(const Form& form, const texts::TextTable& texts, const std::filesystem::path& file,
                 std::string_view text)
 {
-    return writeTold(form, texts, uresourcestrings::kDesignCannotExport, file, text);
+    return writeTold(form, texts, texts::kDesignCannotExport, file, text);
 }
 
 } // namespace quenlor::designfile

@@ -380,7 +380,7 @@ std::span<const std::string_view> unitSwitchItems()
 
 std::span<const HintSpec> descriptionHints()
 {
-    // The maximum-amps boxes name the current density the calculation uses (generator/constants.h).
+    // The maximum-amps boxes name the current density the calculation uses (calculator/constants.h).
     static constexpr std::string_view kMaximumAmps =
         "Calculation is based on 0.54 amps per square inch of plate surface on one side of a plate";
     // Reference figures for the volts across one water cell, with where each figure comes from.

@@ -66,7 +66,7 @@ void DesignDocument::open()
     if (!maybeSave())
         return;
     const QString chosen =
-        chooseFile(QFileDialog::AcceptOpen, uresourcestrings::kDialogOpen, {text(uresourcestrings::kFilterDesigns)});
+        chooseFile(QFileDialog::AcceptOpen, texts::kDialogOpen, {text(texts::kFilterDesigns)});
     if (chosen.isEmpty())
         return;
     // Entering the design may end in a report of uncaught errors, whose Cancel ends the program.
@@ -92,7 +92,7 @@ bool DesignDocument::save()
 bool DesignDocument::saveAs()
 {
     const QString chosen =
-        chooseFile(QFileDialog::AcceptSave, uresourcestrings::kDialogSave, {text(uresourcestrings::kFilterDesigns)});
+        chooseFile(QFileDialog::AcceptSave, texts::kDialogSave, {text(texts::kFilterDesigns)});
     if (chosen.isEmpty() || !designfile::saveDesignFile(calculator_.form(), calculator_.texts(), pathOf(chosen)))
         return false;
     file_ = chosen;
@@ -107,8 +107,8 @@ designfile::BuildSheet DesignDocument::sheet() const
 
 void DesignDocument::exportSheet()
 {
-    const QString chosen = chooseFile(QFileDialog::AcceptSave, uresourcestrings::kDialogExport,
-                                      {text(uresourcestrings::kFilterPdf), text(uresourcestrings::kFilterHtml)});
+    const QString chosen = chooseFile(QFileDialog::AcceptSave, texts::kDialogExport,
+                                      {text(texts::kFilterPdf), text(texts::kFilterHtml)});
     if (chosen.isEmpty())
         return;
     const designfile::BuildSheet sheet = this->sheet();
@@ -152,12 +152,12 @@ bool DesignDocument::maybeSave()
 {
     if (!unsaved())
         return true;
-    QMessageBox box(QMessageBox::Warning, window_->windowTitle(), text(uresourcestrings::kUnsavedChanges),
+    QMessageBox box(QMessageBox::Warning, window_->windowTitle(), text(texts::kUnsavedChanges),
                     QMessageBox::NoButton, window_);
     box.setObjectName("unsavedChanges");
-    QPushButton* save = box.addButton(text(uresourcestrings::kSaveButton), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(text(uresourcestrings::kDiscardButton), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(text(uresourcestrings::kCancelButton), QMessageBox::RejectRole);
+    QPushButton* save = box.addButton(text(texts::kSaveButton), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(text(texts::kDiscardButton), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(text(texts::kCancelButton), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

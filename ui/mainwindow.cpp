@@ -280,7 +280,7 @@ void MainWindow::createMenus()
         addAction(created); // the shortcut works wherever the focus is in the window
         return created;
     };
-    using namespace uresourcestrings;
+    using namespace texts;
     menuBar_ = new QMenuBar(this);
     // Qt's own button for the menus that do not fit, named for screen readers like every other button.
     if (auto* more = menuBar_->findChild<QWidget*>("qt_menubar_ext_button"))
@@ -309,7 +309,7 @@ void MainWindow::createMenus()
 void MainWindow::showAbout()
 {
     const auto text = [this](std::string_view key) { return QString::fromStdString(calculator_.texts().current(key)); };
-    using namespace uresourcestrings;
+    using namespace texts;
     // The credits are those of the hidden panel on the flat plate page.
     const QString version =
         QString::fromStdString(fillIn(calculator_.texts().current(kAboutVersion), {QUENLOR_VERSION}));
@@ -690,7 +690,7 @@ QString MainWindow::panelTitle(const Control& container) const
 void MainWindow::describeForScreenReaders(const Control& page)
 {
     // The captions are final once the calculator is created, so the names are given once.
-    const uresourcestrings::TextTable& texts = calculator_.texts();
+    const texts::TextTable& texts = calculator_.texts();
     const auto caption = [this](std::string_view name) {
         const Control* control = name.empty() ? nullptr : form_.find(name);
         return control != nullptr ? QString::fromStdString(control->caption()) : QString();
@@ -706,9 +706,9 @@ void MainWindow::describeForScreenReaders(const Control& page)
         if (auto* spin = dynamic_cast<SpinField*>(built)) {
             spin->edit()->setAccessibleName(name);
             spin->upButton()->setAccessibleName(
-                spokenName({name, QString::fromStdString(texts.current(uresourcestrings::kSpinUpArrow))}));
+                spokenName({name, QString::fromStdString(texts.current(texts::kSpinUpArrow))}));
             spin->downButton()->setAccessibleName(
-                spokenName({name, QString::fromStdString(texts.current(uresourcestrings::kSpinDownArrow))}));
+                spokenName({name, QString::fromStdString(texts.current(texts::kSpinDownArrow))}));
         }
     }
     // The instructions have no caption of their own: their page's title names them.

@@ -17,7 +17,7 @@
 #include "app/startup.h"
 #include "model/form.h"
 #include "ui/designdocument.h"
-#include "uresourcestrings/uresourcestrings.h"
+#include "texts/interfacetexts.h"
 
 namespace quenlor::ui {
 

@@ -23,7 +23,7 @@ void QtHost::showMessage(const std::string& message)
 {
     QMessageBox box(QMessageBox::Information, title(), displayText(message), QMessageBox::NoButton, window_);
     box.setObjectName("message");
-    QPushButton* ok = box.addButton(text(uresourcestrings::kOkButton, "OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(text(texts::kOkButton, "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
@@ -33,8 +33,8 @@ bool QtHost::reportError(const std::string& report)
 {
     QMessageBox box(QMessageBox::Critical, title(), displayText(report), QMessageBox::NoButton, window_);
     box.setObjectName("report");
-    QPushButton* ok = box.addButton(text(uresourcestrings::kOkButton, "OK"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(text(uresourcestrings::kCancelButton, "Cancel"), QMessageBox::RejectRole);
+    QPushButton* ok = box.addButton(text(texts::kOkButton, "OK"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(text(texts::kCancelButton, "Cancel"), QMessageBox::RejectRole);
     ok->setObjectName("ok");
     cancel->setObjectName("cancel");
     // Ending the program takes a deliberate click: Enter and Escape both go on.

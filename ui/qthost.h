@@ -8,14 +8,14 @@
 #include <functional>
 
 #include "model/host.h"
-#include "uresourcestrings/uresourcestrings.h"
+#include "texts/interfacetexts.h"
 
 namespace quenlor::ui {
 
 class QtHost : public Host {
 public:
     // The interface texts give the boxes their title and button captions; set once start-up has them.
-    void setTexts(const uresourcestrings::TextTable& texts) { texts_ = &texts; }
+    void setTexts(const texts::TextTable& texts) { texts_ = &texts; }
     void setWindow(QWidget* window) { window_ = window; }
     // Asked before the window closes: false keeps it open.
     void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
@@ -29,7 +29,7 @@ private:
     QString text(std::string_view key, const char* fallback) const;
     QString title() const;
 
-    const uresourcestrings::TextTable* texts_ = nullptr;
+    const texts::TextTable* texts_ = nullptr;
     QWidget* window_ = nullptr;
     std::function<bool()> closeGuard_;
 };

@@ -71,7 +71,7 @@ int main(int argc, char** argv)
     quenlor::SilentHost host;
     quenlor::Form form(host, quenlor::Separators{});
     quenlor::loadDescription(form);
-    quenlor::designcheck::loadPage(form, quenlor::uresourcestrings::TextTable{});
+    quenlor::designcheck::loadPage(form, quenlor::texts::TextTable{});
 
     QWidget window;
     window.setWindowTitle("Plain window");
@@ -101,9 +101,9 @@ int main(int argc, char** argv)
         }
     }
     // The menu bar with its menus and their items, named as the program names them.
-    const quenlor::uresourcestrings::TextTable texts;
+    const quenlor::texts::TextTable texts;
     const auto text = [&](std::string_view key) { return QString::fromStdString(texts.current(key)); };
-    using namespace quenlor::uresourcestrings;
+    using namespace quenlor::texts;
     auto* menuBar = new QMenuBar(&window);
     const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> menus{
         {kMenuFile, {kMenuOpen, kMenuSave, kMenuSaveAs, kMenuExport, kMenuPrint, kMenuQuit}},

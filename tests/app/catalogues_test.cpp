@@ -196,25 +196,25 @@ TEST(ReadCatalogue, ReadsAByteOrderMarkWithoutWritingAFile)
 
 TEST(ApplyCatalogue, ReplacesRatherThanAdds)
 {
-    uresourcestrings::TextTable texts;
+    texts::TextTable texts;
     applyCatalogue(texts,
                    TranslationCatalogue({{"uresourcestrings.rsformtitle", "Quenlor", "Eins"},
                                          {"uresourcestrings.rskmdzatvori", "Close", "Zu"},
                                          {"lclstrconsts.rsmbok", "OK", "Gut"}}),
                    TextScope::All);
     EXPECT_EQ(texts.number(1).current, "Eins");
-    EXPECT_EQ(texts.current(uresourcestrings::kOkButton), "Gut");
+    EXPECT_EQ(texts.current(texts::kOkButton), "Gut");
     // A second catalogue decides alone: what it lacks goes back to its default.
     applyCatalogue(texts, TranslationCatalogue({{"uresourcestrings.rskmdzatvori", "Close", "Schliessen"}}),
                    TextScope::All);
     EXPECT_EQ(texts.number(1).current, "Quenlor");
     EXPECT_EQ(texts.number(2).current, "Schliessen");
-    EXPECT_EQ(texts.current(uresourcestrings::kOkButton), "OK");
+    EXPECT_EQ(texts.current(texts::kOkButton), "OK");
     // The platform's catalogue touches only the platform's texts.
     applyCatalogue(texts, TranslationCatalogue({{"lclstrconsts.rsmbcancel", "Cancel", "Abbrechen"}}),
                    TextScope::Platform);
     EXPECT_EQ(texts.number(2).current, "Schliessen");
-    EXPECT_EQ(texts.current(uresourcestrings::kCancelButton), "Abbrechen");
+    EXPECT_EQ(texts.current(texts::kCancelButton), "Abbrechen");
     // A text whose default is empty keeps what it has.
     applyCatalogue(texts, TranslationCatalogue({{"uresourcestrings.rslabel22", "", "Tiefe"}}), TextScope::All);
     applyCatalogue(texts, TranslationCatalogue({}), TextScope::All);

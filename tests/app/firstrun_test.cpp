@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "generator/kalkulator.h"
+#include "calculator/calculator.h"
 #include "model/windowdescription.h"
 #include "tests/support/recording_host.h"
 

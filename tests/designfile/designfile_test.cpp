@@ -27,8 +27,8 @@ using testsupport::Folder;
 namespace fs = std::filesystem;
 
 // A started calculator with its own host, and what opening and saving a file there does.
-struct Calculator {
-    explicit Calculator(Separators separators = {}) : application(host, std::move(separators)) { application.start(); }
+struct StartedApplication {
+    explicit StartedApplication(Separators separators = {}) : application(host, std::move(separators)) { application.start(); }
 
     Form& form() { return application.form(); }
     std::string text(std::string_view name) { return form().textBox(name).text(); }
@@ -63,14 +63,14 @@ TEST_P(RoundTrip, SavingAndOpeningGivesBackEveryInputAndOutput)
     Folder folder;
     const fs::path file = folder.path() / "design.quenlor";
 
-    Calculator typed(separators);
+    StartedApplication typed(separators);
     typed.form().radioGroup("radSistem").userSelect(static_cast<int>(units));
     typeEveryInput(typed.form(), separator);
     ASSERT_TRUE(typed.save(file));
     const FormState saved = typed.form().state();
 
     // A fresh calculator shows what typing showed; so does the same one after more typing.
-    Calculator fresh(separators);
+    StartedApplication fresh(separators);
     ASSERT_TRUE(fresh.open(file));
     EXPECT_TRUE(fresh.form().state() == saved);
     typed.form().radioGroup("radSistem").userSelect(1 - static_cast<int>(units));
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(BothUnitsAndSeparators, RoundTrip,
 TEST(DesignFile, IsWrittenAsDocumented)
 {
     Folder folder;
-    Calculator calculator;
+    StartedApplication calculator;
     calculator.form().textBox("rxNapon").userEdit("13.8");
     ASSERT_TRUE(calculator.save(folder.path() / "a.quenlor"));
     EXPECT_EQ(folder.read("a.quenlor"), R"({
@@ -174,7 +174,7 @@ TEST(DesignFile, ARefusedFileChangesNothingAndSaysWhyAndWhere)
          " cannot be opened: the input check.chkFaraday is not a string."},
     };
     Folder folder;
-    Calculator calculator;
+    StartedApplication calculator;
     calculator.form().textBox("rxNapon").userEdit("24");
     const FormState before = calculator.form().state();
     for (const Case& c : cases) {
@@ -203,7 +203,7 @@ TEST(DesignFile, UnknownInputsAreSkippedAndNamedInOneMessage)
         "units": "centimetres", "future": true,
         "inputs": {"txtNowhere": "1", "rxNapon": "24", "txtPovrsina": "99"},
         "check": {"chkFaraday": "90"}})");
-    Calculator calculator;
+    StartedApplication calculator;
     ASSERT_TRUE(calculator.open(file));
     EXPECT_EQ(calculator.host.messages,
               std::vector<std::string>{file.string() + ": these inputs are unknown to this Quenlor and were skipped: "
@@ -298,7 +298,7 @@ TEST(AtomicSave, AnInterruptedSaveLeavesTheOldFileWhole)
 TEST(AtomicSave, AFailedSaveIsToldAndKeepsTheOldFile)
 {
     Folder folder;
-    Calculator calculator;
+    StartedApplication calculator;
     const fs::path missingFolder = folder.path() / "no such folder" / "design.quenlor";
     EXPECT_FALSE(calculator.save(missingFolder));
     EXPECT_EQ(calculator.host.messages,

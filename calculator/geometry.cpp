@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Series cell plate and gasket geometry: plate sizes, the round gasket's surfaces and the end plates.
 
-#include "generator/constants.h"
-#include "generator/kalkulator.h"
+#include "calculator/constants.h"
+#include "calculator/calculator.h"
 
 namespace quenlor {
 
-void TfrmKalkulator::plateSizeChange()
+void Calculator::plateSizeChange()
 {
     zeroRule(plateSizeZeros, [&] {
         PlateLength = stored(parse(txtDuzina));
@@ -17,10 +17,10 @@ void TfrmKalkulator::plateSizeChange()
     });
 }
 
-void TfrmKalkulator::txtDuzinaChange(Control*) { plateSizeChange(); }
-void TfrmKalkulator::txtSirinaChange(Control*) { plateSizeChange(); }
+void Calculator::txtDuzinaChange(Control*) { plateSizeChange(); }
+void Calculator::txtSirinaChange(Control*) { plateSizeChange(); }
 
-void TfrmKalkulator::txtDuzinaKChange(Control*)
+void Calculator::txtDuzinaKChange(Control*)
 {
     zeroRule(gasketDiameterZeros, [&] {
         writeGasketSurfaces(txtDuzinaK, txtPovrsinaKruga, txtPovrsinaK, txtCelija);
@@ -29,17 +29,17 @@ void TfrmKalkulator::txtDuzinaKChange(Control*)
     });
 }
 
-void TfrmKalkulator::txtRadniAChange(Control*)
+void Calculator::txtRadniAChange(Control*)
 {
     zeroRule(rectangleAmpsZeros, [&] { runDispatcher(); });
 }
 
-void TfrmKalkulator::txtRadniAKChange(Control*)
+void Calculator::txtRadniAKChange(Control*)
 {
     zeroRule(circleAmpsZeros, [&] { runDispatcher(); });
 }
 
 // Bound to the rectangle's litres per minute, which nothing recomputes from.
-void TfrmKalkulator::txtLPMPChange(Control*) {}
+void Calculator::txtLPMPChange(Control*) {}
 
 } // namespace quenlor

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The recalculation dispatcher: the series cell and the tube, for the selected unit system.
 
-#include "generator/constants.h"
-#include "generator/kalkulator.h"
+#include "calculator/constants.h"
+#include "calculator/calculator.h"
 
 namespace quenlor {
 
-void TfrmKalkulator::radSistemClick(Control*)
+void Calculator::radSistemClick(Control*)
 {
     switch (radSistem.itemIndex()) {
     case -1: form_.host().showMessage(lblSelectUnits.caption()); break;
     case kMetric:
-        RacunajUMilimetrima();
-        RacunajCevM();
+        metricOutputs();
+        metricTubeOutputs();
         break;
     case kInches:
-        RacunajUColovima();
-        RacunajCevC();
+        inchOutputs();
+        inchTubeOutputs();
         break;
     default: break;
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "uresourcestrings/uresourcestrings.h"
+#include "texts/interfacetexts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 #include "model/packedtexts.h"
 
-namespace quenlor::uresourcestrings {
+namespace quenlor::texts {
 
 namespace {
 
@@ -346,4 +346,4 @@ const std::string& TextTable::current(std::string_view key) const
     return texts_[*found].current;
 }
 
-} // namespace quenlor::uresourcestrings
+} // namespace quenlor::texts

@@ -2,12 +2,12 @@
 // The unipolar page: columns of plates in series, the water cells of a column sharing its current as
 // parallel paths. Its handlers keep the derived settings and then recompute both gasket panels.
 
-#include "generator/constants.h"
-#include "generator/kalkulator.h"
+#include "calculator/constants.h"
+#include "calculator/calculator.h"
 
 namespace quenlor {
 
-void TfrmKalkulator::Unipolar()
+void Calculator::unipolarOutputs()
 {
     const std::optional<Extended> density = currentDensity();
     if (!density)
@@ -18,7 +18,7 @@ void TfrmKalkulator::Unipolar()
     zeroRule(circlePathZeros, [&] { circleGasketPath(*density); });
 }
 
-void TfrmKalkulator::rectangleGasketPath(Extended density)
+void Calculator::rectangleGasketPath(Extended density)
 {
     const double width = stored(parse(txtSirina1));
     const double length = stored(parse(txtDuzina1));
@@ -26,7 +26,7 @@ void TfrmKalkulator::rectangleGasketPath(Extended density)
     unipolarPanelOutputs(rectanglePanel, density);
 }
 
-void TfrmKalkulator::circleGasketPath(Extended density)
+void Calculator::circleGasketPath(Extended density)
 {
     // The inch page keeps the circle area its diameter handler wrote; centimetres recompute it here.
     if (radSistem.itemIndex() == kMetric) {
@@ -37,7 +37,7 @@ void TfrmKalkulator::circleGasketPath(Extended density)
     unipolarPanelOutputs(circlePanel, density);
 }
 
-void TfrmKalkulator::unipolarPanelOutputs(const UnipolarPanel& panel, Extended density)
+void Calculator::unipolarPanelOutputs(const UnipolarPanel& panel, Extended density)
 {
     {
         // The operating amps are shared by the water cells of a column.
@@ -62,13 +62,13 @@ void TfrmKalkulator::unipolarPanelOutputs(const UnipolarPanel& panel, Extended d
     panel.watts.write(fixed2(mul(volts, amps)));
 }
 
-void TfrmKalkulator::rxBrojPloca1Change(Control*)
+void Calculator::rxBrojPloca1Change(Control*)
 {
     zeroRule(unipolarSettingsZeros, [&] {
         txtBrojDihtunga.write(general(add(parse(rxBrojPloca1), 1)));
         writeUnipolarWaterCells();
-        Unipolar();
-        Dimenzionisanje();
+        unipolarOutputs();
+        recalculateDimensions();
         try {
             const Extended volts = parse(rxNapon1);
             const Extended columns = integer(txtStak1);
@@ -81,50 +81,50 @@ void TfrmKalkulator::rxBrojPloca1Change(Control*)
     });
 }
 
-void TfrmKalkulator::rxNapon1Change(Control*)
+void Calculator::rxNapon1Change(Control*)
 {
     zeroRule(unipolarSettingsZeros, [&] {
         writeUnipolarWaterCells();
         const Extended volts = parse(rxNapon1);
         const Extended columns = integer(txtStak1);
         txtNapon1.write(general(div(volts, columns)));
-        Unipolar();
+        unipolarOutputs();
     });
 }
 
-void TfrmKalkulator::txtStak1Change(Control*)
+void Calculator::txtStak1Change(Control*)
 {
     zeroRule(unipolarSettingsZeros, [&] {
         writeUnipolarWaterCells();
         const Extended volts = parse(rxNapon1);
         const Extended columns = integer(txtStak1);
         txtNapon1.write(fixed2(div(volts, columns)));
-        Unipolar();
-        Dimenzionisanje();
+        unipolarOutputs();
+        recalculateDimensions();
     });
 }
 
-void TfrmKalkulator::unipolarPlateSizeChange()
+void Calculator::unipolarPlateSizeChange()
 {
     zeroRule(unipolarPlateSizeZeros, [&] {
         writeEndPlateSizes(txtDuzina1, txtSirina1, txtDuzinaK1);
-        Unipolar();
+        unipolarOutputs();
     });
 }
 
-void TfrmKalkulator::txtDuzina1Change(Control*) { unipolarPlateSizeChange(); }
-void TfrmKalkulator::txtSirina1Change(Control*) { unipolarPlateSizeChange(); }
+void Calculator::txtDuzina1Change(Control*) { unipolarPlateSizeChange(); }
+void Calculator::txtSirina1Change(Control*) { unipolarPlateSizeChange(); }
 
-void TfrmKalkulator::txtDuzinaK1Change(Control*)
+void Calculator::txtDuzinaK1Change(Control*)
 {
     zeroRule(unipolarDiameterZeros, [&] {
         writeGasketSurfaces(txtDuzinaK1, txtPovrsinaKruga1, txtPovrsinaK1, txtCelija1);
         writeEndPlateSizes(txtDuzina1, txtSirina1, txtDuzinaK1);
-        Unipolar();
+        unipolarOutputs();
     });
 }
 
-void TfrmKalkulator::txtRadniA1Change(Control*) { Unipolar(); }
-void TfrmKalkulator::txtRadniAK1Change(Control*) { Unipolar(); }
+void Calculator::txtRadniA1Change(Control*) { unipolarOutputs(); }
+void Calculator::txtRadniAK1Change(Control*) { unipolarOutputs(); }
 
 } // namespace quenlor

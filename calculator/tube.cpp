@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tube electrode set: surface, maximum and total amps, gas and watts of a centre tube.
 
-#include "generator/constants.h"
-#include "generator/kalkulator.h"
+#include "calculator/constants.h"
+#include "calculator/calculator.h"
 
 namespace quenlor {
 
-void TfrmKalkulator::RacunajCevM() { tubeOutputs(kMetricCurrentDensity); }
-void TfrmKalkulator::RacunajCevC() { tubeOutputs(kInchCurrentDensity); }
+void Calculator::metricTubeOutputs() { tubeOutputs(kMetricCurrentDensity); }
+void Calculator::inchTubeOutputs() { tubeOutputs(kInchCurrentDensity); }
 
-Extended TfrmKalkulator::tubeGas(Extended factor) const
+Extended Calculator::tubeGas(Extended factor) const
 {
     const Extended perAmp = mul(parse(txtOperativniU), factor);
     const Extended perStack = mul(mul(parse(txtCelija), perAmp), kLitresPerCubicFoot);
     return mul(parse(txtStak), perStack);
 }
 
-void TfrmKalkulator::tubeOutputs(Extended density)
+void Calculator::tubeOutputs(Extended density)
 {
     zeroRule(tubeCalculationZeros, [&] {
         TubeDiameter = stored(parse(txtPrecnikU));
@@ -40,18 +40,18 @@ void TfrmKalkulator::tubeOutputs(Extended density)
     });
 }
 
-void TfrmKalkulator::txtPrecnikUChange(Control*) { runDispatcher(); }
-void TfrmKalkulator::txtDuzinaUChange(Control*) { runDispatcher(); }
-void TfrmKalkulator::txtBrojCeviUChange(Control*) { runDispatcher(); }
+void Calculator::txtPrecnikUChange(Control*) { runDispatcher(); }
+void Calculator::txtDuzinaUChange(Control*) { runDispatcher(); }
+void Calculator::txtBrojCeviUChange(Control*) { runDispatcher(); }
 
-void TfrmKalkulator::txtOperativniUChange(Control*)
+void Calculator::txtOperativniUChange(Control*)
 {
     zeroRule(tubeAmpsZeros, [&] { runDispatcher(); });
 }
 
 // Bound to tube outputs that nothing recomputes from.
-void TfrmKalkulator::txtPovrsinaUChange(Control*) {}
-void TfrmKalkulator::txtOptimalniUChange(Control*) {}
-void TfrmKalkulator::txtLPMPCChange(Control*) {}
+void Calculator::txtPovrsinaUChange(Control*) {}
+void Calculator::txtOptimalniUChange(Control*) {}
+void Calculator::txtLPMPCChange(Control*) {}
 
 } // namespace quenlor

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quenlor::uresourcestrings {
+namespace quenlor::texts {
 
 // Which property of its control a text fills: an item is the next item of a radio group.
 enum class Target { Caption, Hint, Item };
@@ -97,4 +97,4 @@ private:
     std::vector<InterfaceText> texts_;
 };
 
-} // namespace quenlor::uresourcestrings
+} // namespace quenlor::texts

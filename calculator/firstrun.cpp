@@ -2,12 +2,12 @@
 // The first run when the window is shown: thickness defaults in the locale's format, inches, and the
 // first calculations of every page in a fixed order.
 
-#include "generator/constants.h"
-#include "generator/kalkulator.h"
+#include "calculator/constants.h"
+#include "calculator/calculator.h"
 
 namespace quenlor {
 
-void TfrmKalkulator::FormShow(Control*)
+void Calculator::FormShow(Control*)
 {
     const std::string& separator = form_.separators().decimal;
     if (separator == ".") {
@@ -24,7 +24,7 @@ void TfrmKalkulator::FormShow(Control*)
     for (TextBox* field : {&txtDuzina, &txtDuzinaK, &txtDuzina1, &txtDuzinaK1, &rxNapon,
                            static_cast<TextBox*>(&rxBrojPloca), static_cast<TextBox*>(&txtStak), &rxNapon})
         field->onChange(nullptr);
-    Dimenzionisanje();
+    recalculateDimensions();
 }
 
 } // namespace quenlor

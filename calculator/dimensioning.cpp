@@ -2,13 +2,13 @@
 // Cell dimensioning: the depth of the assembled cell and of a separation cell, and the generator size
 // boxes of both cell pages. Lengths are taken in whatever unit they were typed in.
 
-#include "generator/kalkulator.h"
+#include "calculator/calculator.h"
 
 namespace quenlor {
 
-void TfrmKalkulator::Dimenzionisanje()
+void Calculator::recalculateDimensions()
 {
-    OsveziDimenzionisanje();
+    writeDimensions();
     // Without a unit system the kept depths are written again (0.00 before the first computation).
     txtKrajnjaPlocaDebljina.write(fixed2(EndPlatesDepth));
     txtDebljinaPloca.write(fixed2(PlatesDepth));
@@ -16,7 +16,7 @@ void TfrmKalkulator::Dimenzionisanje()
     txtUkupno.write(fixed2(TotalDepth));
 }
 
-void TfrmKalkulator::OsveziDimenzionisanje()
+void Calculator::writeDimensions()
 {
     if (!currentDensity())
         return; // both unit systems compute alike; only a selection is needed
@@ -44,7 +44,7 @@ void TfrmKalkulator::OsveziDimenzionisanje()
     writeGeneratorSizes(txtGDuzina1, txtGSirina1, txtGPrecnik1, txtSeparationCellFlat2, txtSeparationCellRound2);
 }
 
-void TfrmKalkulator::writeGeneratorSizes(TextBox& length, TextBox& width, TextBox& diameter, TextBox& flat,
+void Calculator::writeGeneratorSizes(TextBox& length, TextBox& width, TextBox& diameter, TextBox& flat,
                                          TextBox& round)
 {
     // The generator is as large as its end plates, which are given in the unit the user typed them in.
@@ -55,20 +55,20 @@ void TfrmKalkulator::writeGeneratorSizes(TextBox& length, TextBox& width, TextBo
     round.write(general(SeparationCellDepthRound));
 }
 
-void TfrmKalkulator::txtDuzinaKrajnjePloceChange(Control*) { Dimenzionisanje(); }
-void TfrmKalkulator::txtSirinaKrajnjePloceChange(Control*) { Dimenzionisanje(); }
-void TfrmKalkulator::txtPrecnikKrajnjePloceChange(Control*) { Dimenzionisanje(); }
-void TfrmKalkulator::txtDebljinaKrajnjePloceChange(Control*) { Dimenzionisanje(); }
-void TfrmKalkulator::txtBrojKrajnjihPlocaChange(Control*) { Dimenzionisanje(); }
-void TfrmKalkulator::txtDebljinaPloceChange(Control*) { Dimenzionisanje(); }
+void Calculator::txtDuzinaKrajnjePloceChange(Control*) { recalculateDimensions(); }
+void Calculator::txtSirinaKrajnjePloceChange(Control*) { recalculateDimensions(); }
+void Calculator::txtPrecnikKrajnjePloceChange(Control*) { recalculateDimensions(); }
+void Calculator::txtDebljinaKrajnjePloceChange(Control*) { recalculateDimensions(); }
+void Calculator::txtBrojKrajnjihPlocaChange(Control*) { recalculateDimensions(); }
+void Calculator::txtDebljinaPloceChange(Control*) { recalculateDimensions(); }
 
-void TfrmKalkulator::txtDebljinaDihtungaChange(Control*)
+void Calculator::txtDebljinaDihtungaChange(Control*)
 {
     txtRazmakPloce.write(txtDebljinaDihtunga.text());
-    Dimenzionisanje();
+    recalculateDimensions();
 }
 
-void TfrmKalkulator::txtUkupnoChange(Control*)
+void Calculator::txtUkupnoChange(Control*)
 {
     txtGDebljina.write(txtUkupno.text());
     txtGDebljina1.write(txtUkupno.text());
@@ -76,11 +76,11 @@ void TfrmKalkulator::txtUkupnoChange(Control*)
     txtGDebljina3.write(txtUkupno.text());
 }
 
-void TfrmKalkulator::txtSeparationCellFlatChange(Control*)
+void Calculator::txtSeparationCellFlatChange(Control*)
 {
     txtSeparationCellFlat1.write(txtSeparationCellFlat.text());
 }
-void TfrmKalkulator::txtSeparationCellRoundChange(Control*)
+void Calculator::txtSeparationCellRoundChange(Control*)
 {
     txtSeparationCellRound1.write(txtSeparationCellRound.text());
 }

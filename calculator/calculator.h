@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TfrmKalkulator: the calculator window's behaviour. Every handler of the binding table and every
+// Calculator: the calculator window's behaviour. Every handler of the binding table and every
 // calculation routine is a method here; they read and write the window only through its fields.
 
 #include <initializer_list>
@@ -12,7 +12,7 @@
 #include "model/errors.h"
 #include "model/form.h"
 #include "model/numbers.h"
-#include "uresourcestrings/uresourcestrings.h"
+#include "texts/interfacetexts.h"
 
 namespace quenlor {
 
@@ -52,12 +52,12 @@ struct UnitVariables {
     bool operator==(const UnitVariables&) const = default;
 };
 
-class TfrmKalkulator : public UnitVariables {
+class Calculator : public UnitVariables {
 public:
     // Resolves the window's controls and binds every handler of the binding table.
-    TfrmKalkulator(Form& form, const uresourcestrings::TextTable& texts);
-    TfrmKalkulator(const TfrmKalkulator&) = delete;
-    TfrmKalkulator& operator=(const TfrmKalkulator&) = delete;
+    Calculator(Form& form, const texts::TextTable& texts);
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
 
     // The window
     void FormCreate(Control* sender);
@@ -70,8 +70,8 @@ public:
 
     // Recalculation dispatcher and series cell outputs
     void radSistemClick(Control* sender);
-    void RacunajUMilimetrima();
-    void RacunajUColovima();
+    void metricOutputs();
+    void inchOutputs();
 
     // Series cell electrical settings
     void rxNaponChange(Control* sender);
@@ -88,8 +88,8 @@ public:
     void txtLPMPChange(Control* sender);
 
     // Tube cell
-    void RacunajCevM();
-    void RacunajCevC();
+    void metricTubeOutputs();
+    void inchTubeOutputs();
     void txtPrecnikUChange(Control* sender);
     void txtDuzinaUChange(Control* sender);
     void txtOperativniUChange(Control* sender);
@@ -99,7 +99,7 @@ public:
     void txtLPMPCChange(Control* sender);
 
     // Unipolar cell
-    void Unipolar();
+    void unipolarOutputs();
     void rxBrojPloca1Change(Control* sender);
     void rxNapon1Change(Control* sender);
     void txtStak1Change(Control* sender);
@@ -110,8 +110,8 @@ public:
     void txtRadniAK1Change(Control* sender);
 
     // Cell dimensioning
-    void Dimenzionisanje();
-    void OsveziDimenzionisanje();
+    void recalculateDimensions();
+    void writeDimensions();
     void txtDuzinaKrajnjePloceChange(Control* sender);
     void txtSirinaKrajnjePloceChange(Control* sender);
     void txtPrecnikKrajnjePloceChange(Control* sender);
@@ -197,7 +197,7 @@ private:
     void unipolarPlateSizeChange();
 
     Form& form_;
-    const uresourcestrings::TextTable& texts_;
+    const texts::TextTable& texts_;
 
     TextBox& box(const char* name) const { return form_.textBox(name); }
     Control& control(const char* name) const { return form_.control(name); }

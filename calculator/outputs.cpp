@@ -2,16 +2,16 @@
 // Series cell outputs: plate surface, maximum and total amps, gas and watts for both plate shapes.
 // Conversion errors are not caught here; they end the run and reach the handler that ran the dispatcher.
 
-#include "generator/constants.h"
-#include "generator/kalkulator.h"
+#include "calculator/constants.h"
+#include "calculator/calculator.h"
 
 namespace quenlor {
 
-void TfrmKalkulator::RacunajUMilimetrima() { seriesOutputs(kMetricCurrentDensity, WattsFormat::Fixed); }
+void Calculator::metricOutputs() { seriesOutputs(kMetricCurrentDensity, WattsFormat::Fixed); }
 
-void TfrmKalkulator::RacunajUColovima() { seriesOutputs(kInchCurrentDensity, WattsFormat::General); }
+void Calculator::inchOutputs() { seriesOutputs(kInchCurrentDensity, WattsFormat::General); }
 
-void TfrmKalkulator::seriesOutputs(Extended density, WattsFormat rectangleWatts)
+void Calculator::seriesOutputs(Extended density, WattsFormat rectangleWatts)
 {
     // Rectangle plate. The maximum follows the two-decimal surface the user sees.
     txtPovrsina.write(fixed2(mul(PlateWidth, PlateLength)));
@@ -22,7 +22,7 @@ void TfrmKalkulator::seriesOutputs(Extended density, WattsFormat rectangleWatts)
     seriesPlateOutputs(roundPlate, WattsFormat::Fixed);
 }
 
-void TfrmKalkulator::seriesPlateOutputs(const SeriesPlate& plate, WattsFormat wattsFormat)
+void Calculator::seriesPlateOutputs(const SeriesPlate& plate, WattsFormat wattsFormat)
 {
     {
         const Extended amps = parse(plate.amps);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "uresourcestrings/uresourcestrings.h"
+#include "texts/interfacetexts.h"
 
-namespace quenlor::uresourcestrings {
+namespace quenlor::texts {
 namespace {
 
 TEST(FillIn, ReplacesNumberedPlaceholdersThatHaveAValue)
@@ -41,4 +41,4 @@ TEST(TextTable, FindsEveryTextByItsKeyAndRefusesAnUnknownOne)
 }
 
 } // namespace
-} // namespace quenlor::uresourcestrings
+} // namespace quenlor::texts

@@ -2,11 +2,11 @@
 // Series cell electrical settings: volts, plates and stacks give the water cells, the volts per water
 // cell and the gasket count, then rerun the dispatcher and the dimensioning.
 
-#include "generator/kalkulator.h"
+#include "calculator/calculator.h"
 
 namespace quenlor {
 
-void TfrmKalkulator::rxNaponChange(Control*)
+void Calculator::rxNaponChange(Control*)
 {
     zeroRule(seriesZeros, [&] {
         writeSeriesWaterCells();
@@ -18,12 +18,12 @@ void TfrmKalkulator::rxNaponChange(Control*)
     zeroRule(tubeOutputZeros, [&] { runDispatcher(); });
 }
 
-void TfrmKalkulator::rxBrojPlocaChange(Control*)
+void Calculator::rxBrojPlocaChange(Control*)
 {
     zeroRule(seriesZeros, [&] {
         txtBrojDihtunga.write(general(add(parse(rxBrojPloca), 1)));
         writeSeriesWaterCells();
-        Dimenzionisanje();
+        recalculateDimensions();
         try {
             const Extended volts = parse(rxNapon);
             const Extended waterCells = integer(txtCelija);
@@ -37,7 +37,7 @@ void TfrmKalkulator::rxBrojPlocaChange(Control*)
     });
 }
 
-void TfrmKalkulator::txtStakChange(Control*)
+void Calculator::txtStakChange(Control*)
 {
     zeroRule(seriesZeros, [&] {
         writeSeriesWaterCells();
@@ -45,10 +45,10 @@ void TfrmKalkulator::txtStakChange(Control*)
         const Extended waterCells = integer(txtCelija);
         txtNapon.write(fixed2(div(volts, waterCells)));
         runDispatcher();
-        Dimenzionisanje();
+        recalculateDimensions();
     });
 }
 
-void TfrmKalkulator::txtCelijaChange(Control*) { txtSeparationGaskets.write(txtCelija.text()); }
+void Calculator::txtCelijaChange(Control*) { txtSeparationGaskets.write(txtCelija.text()); }
 
 } // namespace quenlor

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own handlers: its creation, closing, the credits and the numeric key filter.
 
-#include "generator/kalkulator.h"
+#include "calculator/calculator.h"
 
 namespace quenlor {
 
-void TfrmKalkulator::FormCreate(Control*)
+void Calculator::FormCreate(Control*)
 {
     // The order in which the texts reach their controls; a control written twice ends with the later text.
     static constexpr int kWriteOrder[] = {1,  2,  3,  4,  5,  6,  79, 84, 80, 81, 82, 83, 53, 54, 55, 56, 57, 58,
@@ -14,9 +14,9 @@ void TfrmKalkulator::FormCreate(Control*)
                                           34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 60,
                                           61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77};
     for (const int number : kWriteOrder) {
-        const uresourcestrings::InterfaceText& text = texts_.number(number);
+        const texts::InterfaceText& text = texts_.number(number);
         Control& target = form_.control(text.control);
-        if (text.target == uresourcestrings::Target::Hint)
+        if (text.target == texts::Target::Hint)
             target.setHint(text.current);
         else
             target.setCaption(text.current);
@@ -26,9 +26,9 @@ void TfrmKalkulator::FormCreate(Control*)
     radSistem.setItem(1, lblRadSistem2.caption());
 }
 
-void TfrmKalkulator::kmdZatvoriClick(Control*) { form_.close(); }
+void Calculator::kmdZatvoriClick(Control*) { form_.close(); }
 
-void TfrmKalkulator::Panel2DblClick(Control*)
+void Calculator::Panel2DblClick(Control*)
 {
     const bool show = !(Label1.visible() && Label2.visible());
     Label1.setVisible(show);
@@ -36,10 +36,10 @@ void TfrmKalkulator::Panel2DblClick(Control*)
 }
 
 // Bound to the picture and the settings group boxes; a click there changes nothing.
-void TfrmKalkulator::Image2Click(Control*) {}
-void TfrmKalkulator::gbVoltsFlatPlateClick(Control*) {}
+void Calculator::Image2Click(Control*) {}
+void Calculator::gbVoltsFlatPlateClick(Control*) {}
 
-void TfrmKalkulator::Edit1_X_KeyPress(Control* sender, std::string& key)
+void Calculator::Edit1_X_KeyPress(Control* sender, std::string& key)
 {
     const auto* field = dynamic_cast<const TextBox*>(sender);
     if (field == nullptr)
