@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "app/gettextpo.h"
@@ -29,17 +30,22 @@ bool equalIgnoringCase(std::string_view a, std::string_view b)
 
 // The reader reports problems through these handlers; any error makes the whole catalogue unusable.
 // libgettextpo's header says a handler must not return after a fatal error (the reader would go on in
-// a broken state), so a fatal error never returns: it jumps back to readPoFile, which gives the
+// a broken state), so a fatal error never returns: it jumps back to readUntilFatal, which gives the
 // catalogue up. Whatever the reader had allocated by then is lost; only a fatal error pays that.
-int readErrors = 0;
-std::jmp_buf fatalReadError;
+struct Reading {
+    int errors = 0;
+    std::jmp_buf fatal;
+};
+
+// The library calls the handlers with no pointer of ours: each thread finds the reading it is doing here.
+thread_local Reading* current = nullptr;
 
 void onReadError(int severity, po_message_t, const char*, size_t, size_t, int, const char*)
 {
     if (severity >= PO_SEVERITY_ERROR)
-        ++readErrors;
+        ++current->errors;
     if (severity == PO_SEVERITY_FATAL_ERROR)
-        std::longjmp(fatalReadError, 1);
+        std::longjmp(current->fatal, 1);
 }
 
 void onReadError2(int severity, po_message_t, const char*, size_t, size_t, int, const char*, po_message_t, const char*,
@@ -50,14 +56,33 @@ void onReadError2(int severity, po_message_t, const char*, size_t, size_t, int, 
 
 const po_xerror_handler kReadErrorHandler{onReadError, onReadError2};
 
-// Reads a PO file into memory; none on any error. Plain C inside, so the jump skips no destructor.
+// The file read, or null after a fatal error. Plain C inside, so the jump skips no destructor.
+po_file_t readUntilFatal(const GettextPo& lib, const char* file, Reading& reading)
+{
+    if (setjmp(reading.fatal) != 0)
+        return nullptr;
+    return lib.po_file_read(file, &kReadErrorHandler);
+}
+
+// libgettextpo 0.21, the release this program is built and packaged with, is not made for reading two
+// files at once. po_file_read puts the caller's handlers into process-wide variables for the time of the
+// read and the library's own back at its end, and its parser and lexer keep their state (the position,
+// the character set, the converter) in process-wide variables too: the library exports them as plain
+// data objects, libgettextpo_po_xerror, libgettextpo_gram_pos and more; none is thread-local. Its manual
+// says nothing of threads. Two reads at once would cross, and one read's error could reach the library's
+// own handler, which prints it and ends the process on a fatal one. So one file is read at a time,
+// whichever thread asks; walking the entries read and converting their texts run side by side.
+std::mutex libraryReads;
+
+// Reads a PO file into memory; none on any error.
 po_file_t readPoFile(const GettextPo& lib, const char* file)
 {
-    readErrors = 0;
-    if (setjmp(fatalReadError) != 0)
-        return nullptr;
-    po_file_t po = lib.po_file_read(file, &kReadErrorHandler);
-    if (po != nullptr && readErrors > 0) {
+    const std::lock_guard oneAtATime(libraryReads);
+    Reading reading;
+    current = &reading;
+    po_file_t po = readUntilFatal(lib, file, reading);
+    current = nullptr;
+    if (po != nullptr && reading.errors > 0) {
         lib.po_file_free(po);
         return nullptr;
     }

@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <latch>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/language.h"
 #include "app/startup.h"
@@ -192,6 +195,61 @@ TEST(ReadCatalogue, ReadsAByteOrderMarkWithoutWritingAFile)
     fs::current_path(workingDirectory);
     ASSERT_TRUE(catalogue.has_value());
     EXPECT_EQ(catalogue->translate("a.b", ""), "y");
+}
+
+// A catalogue's entries as one text, to compare whole readings.
+std::optional<std::string> entriesOf(const std::optional<TranslationCatalogue>& catalogue)
+{
+    if (!catalogue)
+        return std::nullopt;
+    std::string text;
+    for (const TranslationCatalogue::Entry& entry : catalogue->entries())
+        text += entry.identifier + "|" + entry.source + "|" + entry.translation + "\n";
+    return text;
+}
+
+TEST(ReadCatalogue, ReadsTheSameOnSeveralThreadsAtOnceAsOneByOne)
+{
+    // Good catalogues of different character sets between bad ones: each bad one reports errors while
+    // the others are read, and none may count for another reading.
+    const std::string entry = "#: a.b\nmsgid \"x\"\nmsgstr \"y\"\n";
+    const std::vector<std::string> contents{
+        kHeader + "#: uresourcestrings.rsformtitle\nmsgid \"Quenlor\"\nmsgstr \"Q\"\n\n#: unit:12\nmsgid \"A\"\nmsgstr "
+                  "\"B\"\n",
+        kHeader + entry + "msgid \"open\nmsgstr \"z\"\n",
+        "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-2\\n\"\n\n#: a.b\nmsgid \"x\"\nmsgstr "
+        "\"\xa9irina\"\n",
+        "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=NO-SUCH-SET\\n\"\n\n" + entry,
+        "\xEF\xBB\xBF" + kHeader + entry,
+        std::string("\x00\x01\xff\xfe garbage \x7f", 14),
+        kHeader + entry + entry, // the same message twice is an error
+    };
+    std::vector<std::optional<std::string>> oneByOne;
+    for (const std::string& content : contents)
+        oneByOne.push_back(entriesOf(parseTranslationCatalogue(content)));
+    ASSERT_EQ(std::count(oneByOne.begin(), oneByOne.end(), std::nullopt), 4);
+
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 30;
+    std::latch start(kThreads);
+    std::vector<int> differences(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            start.arrive_and_wait();
+            // Each thread takes the catalogues in its own order, so good and bad ones meet.
+            for (int round = 0; round < kRounds; ++round) {
+                for (std::size_t i = 0; i < contents.size(); ++i) {
+                    const std::size_t c = (i * (t + 1) + round) % contents.size();
+                    if (entriesOf(parseTranslationCatalogue(contents[c])) != oneByOne[c])
+                        ++differences[t];
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(differences, std::vector<int>(kThreads, 0));
 }
 
 TEST(ApplyCatalogue, ReplacesRatherThanAdds)
