@@ -170,16 +170,17 @@ Batch::Outcome Batch::run(std::string_view csv, ResultFormat format)
     std::vector<CsvRecord> records;
     while (std::optional<CsvRecord> record = reader.next())
         records.push_back(std::move(*record));
-    // A calculator beyond one for each row would start for nothing. They start one after another:
-    // start-up reads the catalogues, which is no work for threads.
-    while (workers_.size() < std::min<std::size_t>(wanted_, records.size()))
-        workers_.push_back(std::make_unique<Worker>(separators_, context_));
+    // A calculator beyond one for each row would start for nothing. Those still missing start on the
+    // threads that use them, all at once.
+    workers_.resize(std::max(workers_.size(), std::min<std::size_t>(wanted_, records.size())));
 
     // Each worker computes one stretch of the rows on a thread of its own; the first worker's stretch
     // runs on this thread. The rows do not depend on each other, so the output is the same for any
     // number of workers.
     std::vector<ResultRow> rows(records.size());
     const auto computeStretch = [&](std::size_t w) {
+        if (!workers_[w])
+            workers_[w] = std::make_unique<Worker>(separators_, context_);
         const std::size_t begin = records.size() * w / workers_.size();
         const std::size_t end = records.size() * (w + 1) / workers_.size();
         for (std::size_t i = begin; i < end; ++i)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -167,6 +169,40 @@ TEST(Batch, AReportOfUncaughtErrorsFailsItsRowOnly)
     EXPECT_NE(outcome.output.find("\"error\": \"line 2: \\\"x\\\" is an invalid float.\"}"), std::string::npos);
     EXPECT_NE(outcome.output.find("\"txtDebljinaDihtunga\": \"0.3\", "), std::string::npos);
     EXPECT_NE(outcome.output.find("\"error\": null}\n]\n"), std::string::npos);
+}
+
+TEST(Batch, WorkersStartedAtOnceReadTheCatalogueAlike)
+{
+    // Each worker starts on its own thread and reads the catalogue there; every row's warning is the
+    // translated one, as with a single worker.
+    testsupport::Folder folder;
+    folder.write("bin/quenlor.xx.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                      "#: uresourcestrings.rschkwarnhighvolts\nmsgid \"high\"\n"
+                                      "msgstr \"Iznad %1 volti po celiji, %2 % snage je toplota.\"\n");
+    StartupContext context;
+    context.arguments = {"--lang", "xx"};
+    context.environment = [](const char*) { return std::optional<std::string>(); };
+    context.executable = folder.path() / "bin" / "quenlor";
+    std::string csv = "name,rxNapon,rxBrojPloca\n";
+    for (int row = 0; row < 8; ++row)
+        csv += "row " + std::to_string(row) + "," + std::to_string(12 + row) + ",4\n";
+
+    Batch one(Separators{}, context, 1);
+    const std::string expected = one.run(csv, ResultFormat::Csv).output;
+    for (const unsigned workers : {2u, 4u, 8u}) {
+        SCOPED_TRACE(workers);
+        Batch several(Separators{}, context, workers);
+        EXPECT_EQ(several.run(csv, ResultFormat::Csv).output, expected);
+    }
+    const std::vector<CsvRecord> written = readAll(expected);
+    ASSERT_EQ(written.size(), 9u);
+    const std::vector<std::string>& header = written[0].fields;
+    const auto warnings = std::find(header.begin(), header.end(), "chkWarnings") - header.begin();
+    ASSERT_LT(warnings, std::ssize(header));
+    for (std::size_t row = 1; row < written.size(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_NE(written[row].fields[warnings].find("Iznad 2.5 volti po celiji"), std::string::npos);
+    }
 }
 
 TEST(RunBatch, AFileThatCannotBeReadOrWrittenIsAUsageError)
