@@ -12,14 +12,7 @@ namespace quenlor::designcheck {
 namespace {
 
 // Empty fields are common here, so a text that is no number is an answer, not an error.
-Value number(const std::string& text, const Separators& separators)
-{
-    try {
-        return TryParseFloat(text, separators);
-    } catch (const CalcError&) {
-        return std::nullopt;
-    }
-}
+Value number(const std::string& text, const Separators& separators) { return TryParseFloat(text, separators); }
 
 // A formula over values that all exist; none when one is missing or the formula raises an error.
 template <class Formula, class... Values>

@@ -289,13 +289,10 @@ void SpinBox::setValue(double value)
 
 double SpinBox::valueOf(const std::string& text) const
 {
-    Extended number = 0;
-    try {
-        number = ParseFloat(text, form().separators());
-    } catch (const CalcError&) {
+    const std::optional<Extended> number = TryParseFloat(text, form().separators());
+    if (!number)
         return value_; // an empty text or a lone "-" keeps the value
-    }
-    const Extended clamped = std::clamp<Extended>(number, minValue_, maxValue_);
+    const Extended clamped = std::clamp<Extended>(*number, minValue_, maxValue_);
     return static_cast<double>(std::rint(clamped)); // to nearest, ties to even: the program never changes the mode
 }
 

@@ -192,19 +192,25 @@ std::string exponentForm(Extended value)
            std::to_string(std::abs(exponent));
 }
 
-} // namespace
+// What a text reads as: a number, beyond the extended type's range, or no number at all.
+struct ReadFloat {
+    enum class Kind { Number, OutOfRange, NotANumber } kind;
+    Extended value = 0;
+};
+constexpr ReadFloat kNotANumber{ReadFloat::Kind::NotANumber};
+constexpr ReadFloat kOutOfRange{ReadFloat::Kind::OutOfRange};
 
-std::optional<Extended> TryParseFloat(std::string_view original, const Separators& separators)
+ReadFloat readFloat(std::string_view original, const Separators& separators)
 {
     if (!separators.thousand.empty() && findSeparator(original, separators.thousand) != std::string_view::npos &&
         separators.thousand != separators.decimal)
-        return std::nullopt;
+        return kNotANumber;
     // The first decimal separator reads as a point; with "." as separator the text reads as it is.
     std::string replaced;
     std::string_view text = original;
     if (separators.decimal != ".") {
         if (original.find('.') != std::string_view::npos)
-            return std::nullopt;
+            return kNotANumber;
         if (const auto at = findSeparator(original, separators.decimal); at != std::string_view::npos) {
             replaced = std::string(original).replace(at, separators.decimal.size(), ".");
             text = replaced;
@@ -219,7 +225,7 @@ std::optional<Extended> TryParseFloat(std::string_view original, const Separator
         --last;
     const std::string_view number = text.substr(first, last - first);
     if (number.size() >= kMaxTextLength)
-        return std::nullopt;
+        return kNotANumber;
 
     std::size_t i = 0;
     bool negative = false;
@@ -237,7 +243,7 @@ std::optional<Extended> TryParseFloat(std::string_view original, const Separator
     }
     const int digitCount = digits.count();
     if (digitCount == 0)
-        return std::nullopt;
+        return kNotANumber;
     long exponent = 0;
     if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
         ++i;
@@ -245,7 +251,7 @@ std::optional<Extended> TryParseFloat(std::string_view original, const Separator
         if (i < number.size() && (number[i] == '+' || number[i] == '-'))
             negativeExponent = number[i++] == '-';
         if (i == number.size() || !isDigit(number[i]))
-            return std::nullopt;
+            return kNotANumber;
         // Beyond about 5000 the power overflows anyway, so the count may stop growing there.
         for (; i < number.size() && isDigit(number[i]); ++i)
             exponent = std::min(exponent * 10 + (number[i] - '0'), 1'000'000L);
@@ -253,23 +259,40 @@ std::optional<Extended> TryParseFloat(std::string_view original, const Separator
             exponent = -exponent;
     }
     if (i != number.size())
-        return std::nullopt;
+        return kNotANumber;
 
     const long scale = exponent - decimals;
     // Powers up to 10^27 are exact in the extended type, so the table gives what multiplying gives.
     const long places = std::labs(scale);
     Extended power = places < static_cast<long>(kExactPowersOfTen.size()) ? kExactPowersOfTen[places] : 1;
-    for (long n = places < static_cast<long>(kExactPowersOfTen.size()) ? 0 : places; n > 0; --n)
-        power = mul(power, 10);
-    const Extended magnitude = scale >= 0 ? mul(digits.value(), power) : div(digits.value(), power);
-    return negative ? -magnitude : magnitude;
+    for (long n = places < static_cast<long>(kExactPowersOfTen.size()) ? 0 : places; n > 0; --n) {
+        power *= 10;
+        if (std::isinf(power))
+            return kOutOfRange;
+    }
+    // Divided by a power of at least 1, a finite value stays finite: only the product can overflow.
+    const Extended magnitude = scale >= 0 ? digits.value() * power : digits.value() / power;
+    if (std::isinf(magnitude))
+        return kOutOfRange;
+    return {ReadFloat::Kind::Number, negative ? -magnitude : magnitude};
+}
+
+} // namespace
+
+std::optional<Extended> TryParseFloat(std::string_view text, const Separators& separators)
+{
+    const ReadFloat read = readFloat(text, separators);
+    return read.kind == ReadFloat::Kind::Number ? std::optional(read.value) : std::nullopt;
 }
 
 Extended ParseFloat(std::string_view text, const Separators& separators)
 {
-    if (const std::optional<Extended> value = TryParseFloat(text, separators))
-        return *value;
-    invalidFloat(text);
+    const ReadFloat read = readFloat(text, separators);
+    if (read.kind == ReadFloat::Kind::NotANumber)
+        invalidFloat(text);
+    if (read.kind == ReadFloat::Kind::OutOfRange)
+        throw OverflowError();
+    return read.value;
 }
 
 std::int32_t ParseInt(std::string_view text)

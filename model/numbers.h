@@ -25,8 +25,8 @@ struct Separators {
 // OverflowError for an exponent too large for the type.
 Extended ParseFloat(std::string_view text, const Separators& separators);
 
-// The same reading for callers to whom a text that is no number is an ordinary case: none instead of
-// the ConvertError, which saves throwing it (OverflowError still comes as an error).
+// The same reading for callers to whom a text that is no number is an ordinary case: none for such a
+// text and for a number beyond the type's range, and never an error.
 std::optional<Extended> TryParseFloat(std::string_view text, const Separators& separators);
 
 // Text to 32-bit count, decimal or with a base prefix ($, x, 0x, %, &); ConvertError otherwise.

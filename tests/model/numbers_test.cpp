@@ -89,9 +89,19 @@ TEST(ParseFloat, TextsOf256CharactersAreNeverNumbers)
 
 TEST(ParseFloat, AnExponentBeyondTheRangeOverflows)
 {
-    EXPECT_THROW(ParseFloat("1e5000", kPoint), OverflowError);
-    EXPECT_THROW(ParseFloat("1e-5000", kPoint), OverflowError); // the power of ten itself overflows
-    EXPECT_THROW(ParseFloat("1e99999999999999999999", kPoint), OverflowError);
+    const char* texts[] = {
+        "1e5000",
+        "1e-5000", // the power of ten itself overflows
+        "1e99999999999999999999",
+        "-9e4932", // the power of ten fits, the product does not
+        "12e4931",
+    };
+    for (const char* text : texts) {
+        EXPECT_THROW(ParseFloat(text, kPoint), OverflowError) << text;
+        EXPECT_EQ(TryParseFloat(text, kPoint), std::nullopt) << text; // none, and no error either
+    }
+    // The largest power of ten the type holds is a number to both.
+    EXPECT_EQ(TryParseFloat("1e4932", kPoint), ParseFloat("1e4932", kPoint));
     // The power of ten is built by repeated multiplication, so far out it is close, not exact.
     EXPECT_NEAR(static_cast<double>(ParseFloat("1e4000", kPoint) / 1e4000L), 1.0, 1e-15);
 }
