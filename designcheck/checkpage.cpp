@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "designcheck/checkpage.h"
 
-#include <exception>
-
 #include "designcheck/constants.h"
 #include "designcheck/formulas.h"
+#include "model/errors.h"
 
 namespace quenlor::designcheck {
 namespace {
@@ -155,8 +154,10 @@ void CheckPage::recalculate()
         if (chkWarnings.caption() != memo)
             chkWarnings.setCaption(memo);
         shown_ = std::move(inputs);
-    } catch (const std::exception&) {
-        // Nothing of this page reaches the report of uncaught errors; what could not be shown keeps its text.
+    } catch (const CalcError&) {
+        // A warning's figure, computed here, may still overflow. Nothing of this page reaches the report of
+        // uncaught errors, which speaks for the calculator's pages: what could not be shown keeps its text.
+        // Any other error is a fault of the program, and the report shows it.
     }
 }
 
@@ -175,7 +176,7 @@ void CheckPage::apply()
                    {&txtDuzina, side},
                    {&txtSirina, side},
                    {&txtRadniA, fixed(upToHundredths(*design.amps), 2)}};
-    } catch (const std::exception&) {
+    } catch (const CalcError&) {
         return; // a number that cannot be entered: the flat plate page stays as it is
     }
     // The flat plate page's own handlers run and answer for themselves, as after a user's typing.
