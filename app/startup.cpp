@@ -59,31 +59,25 @@ const UnitVariables& Application::unitVariables() const { return *window_; }
 
 std::optional<TranslationCatalogue> Application::translate(const StartupContext& context)
 {
+    // A catalogue that is missing, cannot be read or is not a valid one reads as none and changes no
+    // text; nothing here fails in any other way, so an error in the search is no catalogue found.
     std::optional<TranslationCatalogue> formTexts;
     const LanguageIds system = systemLanguage(context.environment);
-    // The platform's general search beside the executable; any error there counts as no catalogue.
-    try {
-        const std::string language = searchLanguage(context.arguments, context.environment, system);
-        if (!context.executable.empty()) {
-            if (const auto file = findExecutableCatalogue(context.executable, language)) {
-                formTexts = readTranslationCatalogue(*file);
-                if (formTexts)
-                    applyCatalogue(texts_, *formTexts, TextScope::All);
-                if (const auto platform = readTranslationCatalogue(platformCatalogueBeside(*file)))
-                    applyCatalogue(texts_, *platform, TextScope::Platform);
-            }
+    // The platform's general search beside the executable.
+    const std::string language = searchLanguage(context.arguments, context.environment, system);
+    if (!context.executable.empty()) {
+        if (const auto file = findExecutableCatalogue(context.executable, language)) {
+            formTexts = readTranslationCatalogue(*file);
+            if (formTexts)
+                applyCatalogue(texts_, *formTexts, TextScope::All);
+            if (const auto platform = readTranslationCatalogue(platformCatalogueBeside(*file)))
+                applyCatalogue(texts_, *platform, TextScope::Platform);
         }
-    } catch (const std::exception&) {
-        formTexts.reset();
     }
     // The program's own catalogues for the system's language: the last one applied decides every text.
     for (const std::filesystem::path& file : programCatalogues(system)) {
-        try {
-            if (const auto catalogue = readTranslationCatalogue(file))
-                applyCatalogue(texts_, *catalogue, TextScope::All);
-        } catch (const std::exception&) {
-            // The texts replaced so far keep their new values and start-up goes on.
-        }
+        if (const auto catalogue = readTranslationCatalogue(file))
+            applyCatalogue(texts_, *catalogue, TextScope::All);
     }
     return formTexts;
 }
