@@ -19,8 +19,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "ui/fieldedit.h"
-#include "ui/windowedcalculator.h"
+#include "tests/support/windowfixture.h"
 
 using namespace quenlor;
 using namespace quenlor::ui;
@@ -79,31 +78,13 @@ QByteArray contentOf(const QString& file)
 
 } // namespace
 
-class MenusTest : public QObject {
+class MenusTest : public QObject, public testsupport::WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<WindowedCalculator> calculator;
     std::unique_ptr<QTemporaryDir> folder;
 
-    MainWindow& window() { return calculator->window(); }
     QString path(const char* name) const { return folder->filePath(name); }
-    FieldEdit* edit(const char* name)
-    {
-        QWidget* widget = window().widget(name);
-        if (auto* spin = dynamic_cast<SpinField*>(widget))
-            return spin->edit();
-        return dynamic_cast<FieldEdit*>(widget);
-    }
-    QString text(const char* name) { return edit(name)->text(); }
-    // Selects the whole text and types over it, key by key; the focus stays there.
-    void typeOver(const char* name, const QString& keys)
-    {
-        FieldEdit* field = edit(name);
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, keys);
-    }
     // A shortcut pressed where the person is typing, back in the window after any dialog.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {
@@ -119,15 +100,14 @@ private slots:
     void init()
     {
         folder = std::make_unique<QTemporaryDir>();
-        calculator = std::make_unique<WindowedCalculator>(Separators{});
-        window().show();
+        openWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
         window().activateWindow();
         edit("rxNapon")->setFocus();
     }
     void cleanup()
     {
-        calculator.reset();
+        closeWindow();
         folder.reset();
     }
 

@@ -23,6 +23,7 @@
 
 #include "model/windowdescription.h"
 #include "tests/support/everypage.h"
+#include "tests/support/windowfixture.h"
 #include "ui/fieldedit.h"
 #include "ui/useraction.h"
 #include "ui/windowedcalculator.h"
@@ -56,21 +57,10 @@ void answerNextBox(QMessageBox::ButtonRole role, QString* shownText = nullptr)
 
 } // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, public testsupport::WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<WindowedCalculator> calculator;
-
-    MainWindow& window() { return calculator->window(); }
-    FieldEdit* edit(const char* name)
-    {
-        QWidget* widget = window().widget(name);
-        if (auto* spin = dynamic_cast<SpinField*>(widget))
-            return spin->edit();
-        return dynamic_cast<FieldEdit*>(widget);
-    }
-    QString text(const char* name) { return edit(name)->text(); }
     // Empties a field as a user does: select all, backspace.
     void empty(const char* name)
     {
@@ -79,22 +69,10 @@ private:
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_Backspace);
     }
-    // Selects the whole text and types over it, key by key.
-    void typeOver(const char* name, const QString& keys)
-    {
-        FieldEdit* field = edit(name);
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, keys);
-    }
 
 private slots:
-    void init()
-    {
-        calculator = std::make_unique<WindowedCalculator>(Separators{});
-        window().show();
-    }
-    void cleanup() { calculator.reset(); }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void typingUpdatesTheOutputsAsTheScriptModeDoes()
     {
