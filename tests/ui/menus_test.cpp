@@ -15,31 +15,16 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
-#include <type_traits>
 
+#include "tests/support/dialogs.h"
 #include "tests/support/windowfixture.h"
 
 using namespace quenlor;
 using namespace quenlor::ui;
+using namespace quenlor::testsupport;
 
 namespace {
-
-// Runs `answer` on the next modal dialog (or the next menu) of type T once it is open.
-template <class T>
-void whenOpen(std::function<void(T*)> answer)
-{
-    QTimer::singleShot(0, [answer] {
-        auto* dialog = qobject_cast<T*>(std::is_base_of_v<QMenu, T> ? QApplication::activePopupWidget()
-                                                                    : QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            whenOpen<T>(answer); // not open yet: look again
-            return;
-        }
-        answer(dialog);
-    });
-}
 
 // Chooses a file in the next file dialog, or cancels it with an empty name.
 void chooseFile(const QString& file)
@@ -51,21 +36,6 @@ void chooseFile(const QString& file)
         }
         dialog->selectFile(file);
         static_cast<QDialog*>(dialog)->accept(); // what its Open or Save button does
-    });
-}
-
-// Clicks the button of the given role in the next message box, and keeps what it said.
-void answerBox(QMessageBox::ButtonRole role, QString* shown = nullptr)
-{
-    whenOpen<QMessageBox>([role, shown](QMessageBox* box) {
-        if (shown != nullptr)
-            *shown = box->text();
-        for (QAbstractButton* button : box->buttons()) {
-            if (box->buttonRole(button) == role) {
-                button->click();
-                return;
-            }
-        }
     });
 }
 
