@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 RUN_DIR ?= $(BUILD_DIR)-run
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-sanitize bench screenshots pot package fuzz fuzz-smoke clean
+.PHONY: deps configure build run test test-sanitize bench screenshots pot package fuzz fuzz-smoke format clean
 
 deps:
 	bash scripts/install-deps.sh test
@@ -94,6 +94,10 @@ fuzz: deps
 
 fuzz-smoke: FUZZ_SECONDS = 30
 fuzz-smoke: fuzz
+
+# Every C++ source formatted in place by .clang-format; scripts/check-format.sh checks that none differs.
+format:
+	bash scripts/check-format.sh --fix
 
 clean:
 	rm -rf $(BUILD_DIR) $(RUN_DIR)

@@ -16,11 +16,11 @@ run=(
 )
 # The test and benchmark tools, the man page's scdoc, the validators of the desktop entry, the
 # metainfo and the catalogues (gettext), the locale sources a test compiles a locale from (locales),
-# and clang with its sanitizer runtime for the fuzzers.
+# clang with its sanitizer runtime for the fuzzers, and clang-format for `make format`.
 test=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev locales
   gettext scdoc desktop-file-utils appstream xvfb xauth
-  libxcb-damage0-dev time hyperfine clang libclang-rt-dev
+  libxcb-damage0-dev time hyperfine clang libclang-rt-dev clang-format
 )
 # CPack's dependency computation (dpkg-shlibdeps, file) and the package checker.
 package=(dpkg-dev file lintian)

@@ -10,15 +10,14 @@
 #include <QTest>
 
 #include <map>
-#include <memory>
 #include <string>
 
 #include "designcheck/page.h"
 #include "model/windowdescription.h"
 #include "tests/support/everypage.h"
+#include "tests/support/windowfixture.h"
 #include "ui/accessibletext.h"
 #include "ui/fieldedit.h"
-#include "ui/windowedcalculator.h"
 #include "ui/windowlayout.h"
 
 using namespace quenlor;
@@ -34,29 +33,12 @@ QString spoken(QWidget* widget, QAccessible::Text text)
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, public testsupport::WindowFixture {
     Q_OBJECT
 
-private:
-    std::unique_ptr<WindowedCalculator> calculator;
-
-    MainWindow& window() { return calculator->window(); }
-    // The widget that takes the focus for a field: a spin box's text, else the field itself.
-    QWidget* focusable(std::string_view name)
-    {
-        QWidget* widget = window().widget(name);
-        if (auto* spin = dynamic_cast<SpinField*>(widget))
-            return spin->edit();
-        return widget;
-    }
-
 private slots:
-    void init()
-    {
-        calculator = std::make_unique<WindowedCalculator>(Separators{});
-        window().show();
-    }
-    void cleanup() { calculator.reset(); }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     // Every text field, button (the unit items, Close, the spin arrows, the page tabs' scroll arrows)
     // and the instructions, shown or not: named by the window, and so reported to a screen reader.

@@ -9,11 +9,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
-
+#include "tests/support/windowfixture.h"
 #include "ui/characterpositions.h"
 #include "ui/fieldedit.h"
-#include "ui/windowedcalculator.h"
 
 using namespace quenlor;
 using namespace quenlor::ui;
@@ -25,27 +23,12 @@ const QString kAcute = QString::fromUtf8("\u0301");    // a combining mark: one 
 
 } // namespace
 
-class CaretTest : public QObject {
+class CaretTest : public QObject, public testsupport::WindowFixture {
     Q_OBJECT
 
-private:
-    std::unique_ptr<WindowedCalculator> calculator;
-
-    FieldEdit* edit(const char* name)
-    {
-        QWidget* widget = calculator->window().widget(name);
-        if (auto* spin = dynamic_cast<SpinField*>(widget))
-            return spin->edit();
-        return dynamic_cast<FieldEdit*>(widget);
-    }
-
 private slots:
-    void init()
-    {
-        calculator = std::make_unique<WindowedCalculator>(Separators{});
-        calculator->window().show();
-    }
-    void cleanup() { calculator.reset(); }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     // Both directions of the one conversion, including positions no caret of Qt's takes (inside a
     // surrogate pair) and positions past the end.

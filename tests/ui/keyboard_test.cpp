@@ -8,12 +8,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/windowdescription.h"
-#include "ui/windowedcalculator.h"
+#include "tests/support/windowfixture.h"
 
 using namespace quenlor;
 using namespace quenlor::ui;
@@ -45,23 +44,17 @@ std::vector<std::string> fieldTexts(Form& form)
 
 } // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public QObject, public testsupport::WindowFixture {
     Q_OBJECT
-
-private:
-    std::unique_ptr<WindowedCalculator> calculator;
-
-    MainWindow& window() { return calculator->window(); }
 
 private slots:
     void init()
     {
-        calculator = std::make_unique<WindowedCalculator>(Separators{});
-        window().show();
+        openWindow();
         window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window()));
     }
-    void cleanup() { calculator.reset(); }
+    void cleanup() { closeWindow(); }
 
     // Each page's stops as the layout table orders them: container after container, each by its tab
     // order; hidden fields (the tube sets, the unipolar total active area) are left out.

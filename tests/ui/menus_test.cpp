@@ -15,32 +15,16 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
-#include <type_traits>
 
-#include "ui/fieldedit.h"
-#include "ui/windowedcalculator.h"
+#include "tests/support/dialogs.h"
+#include "tests/support/windowfixture.h"
 
 using namespace quenlor;
 using namespace quenlor::ui;
+using namespace quenlor::testsupport;
 
 namespace {
-
-// Runs `answer` on the next modal dialog (or the next menu) of type T once it is open.
-template <class T>
-void whenOpen(std::function<void(T*)> answer)
-{
-    QTimer::singleShot(0, [answer] {
-        auto* dialog = qobject_cast<T*>(std::is_base_of_v<QMenu, T> ? QApplication::activePopupWidget()
-                                                                    : QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            whenOpen<T>(answer); // not open yet: look again
-            return;
-        }
-        answer(dialog);
-    });
-}
 
 // Chooses a file in the next file dialog, or cancels it with an empty name.
 void chooseFile(const QString& file)
@@ -55,21 +39,6 @@ void chooseFile(const QString& file)
     });
 }
 
-// Clicks the button of the given role in the next message box, and keeps what it said.
-void answerBox(QMessageBox::ButtonRole role, QString* shown = nullptr)
-{
-    whenOpen<QMessageBox>([role, shown](QMessageBox* box) {
-        if (shown != nullptr)
-            *shown = box->text();
-        for (QAbstractButton* button : box->buttons()) {
-            if (box->buttonRole(button) == role) {
-                button->click();
-                return;
-            }
-        }
-    });
-}
-
 QByteArray contentOf(const QString& file)
 {
     QFile in(file);
@@ -79,31 +48,13 @@ QByteArray contentOf(const QString& file)
 
 } // namespace
 
-class MenusTest : public QObject {
+class MenusTest : public QObject, public testsupport::WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<WindowedCalculator> calculator;
     std::unique_ptr<QTemporaryDir> folder;
 
-    MainWindow& window() { return calculator->window(); }
     QString path(const char* name) const { return folder->filePath(name); }
-    FieldEdit* edit(const char* name)
-    {
-        QWidget* widget = window().widget(name);
-        if (auto* spin = dynamic_cast<SpinField*>(widget))
-            return spin->edit();
-        return dynamic_cast<FieldEdit*>(widget);
-    }
-    QString text(const char* name) { return edit(name)->text(); }
-    // Selects the whole text and types over it, key by key; the focus stays there.
-    void typeOver(const char* name, const QString& keys)
-    {
-        FieldEdit* field = edit(name);
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, keys);
-    }
     // A shortcut pressed where the person is typing, back in the window after any dialog.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {
@@ -119,15 +70,14 @@ private slots:
     void init()
     {
         folder = std::make_unique<QTemporaryDir>();
-        calculator = std::make_unique<WindowedCalculator>(Separators{});
-        window().show();
+        openWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
         window().activateWindow();
         edit("rxNapon")->setFocus();
     }
     void cleanup()
     {
-        calculator.reset();
+        closeWindow();
         folder.reset();
     }
 

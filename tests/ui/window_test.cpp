@@ -22,7 +22,9 @@
 #include <memory>
 
 #include "model/windowdescription.h"
+#include "tests/support/dialogs.h"
 #include "tests/support/everypage.h"
+#include "tests/support/windowfixture.h"
 #include "ui/fieldedit.h"
 #include "ui/useraction.h"
 #include "ui/windowedcalculator.h"
@@ -32,45 +34,10 @@
 using namespace quenlor;
 using namespace quenlor::ui;
 
-namespace {
-
-// Answers the next modal box with the button of the given role, and keeps the text it showed.
-void answerNextBox(QMessageBox::ButtonRole role, QString* shownText = nullptr)
-{
-    QTimer::singleShot(0, [=] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            answerNextBox(role, shownText); // not open yet: look again
-            return;
-        }
-        if (shownText != nullptr)
-            *shownText = box->text();
-        for (QAbstractButton* button : box->buttons()) {
-            if (box->buttonRole(button) == role) {
-                button->click();
-                return;
-            }
-        }
-    });
-}
-
-} // namespace
-
-class WindowTest : public QObject {
+class WindowTest : public QObject, public testsupport::WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<WindowedCalculator> calculator;
-
-    MainWindow& window() { return calculator->window(); }
-    FieldEdit* edit(const char* name)
-    {
-        QWidget* widget = window().widget(name);
-        if (auto* spin = dynamic_cast<SpinField*>(widget))
-            return spin->edit();
-        return dynamic_cast<FieldEdit*>(widget);
-    }
-    QString text(const char* name) { return edit(name)->text(); }
     // Empties a field as a user does: select all, backspace.
     void empty(const char* name)
     {
@@ -79,22 +46,10 @@ private:
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_Backspace);
     }
-    // Selects the whole text and types over it, key by key.
-    void typeOver(const char* name, const QString& keys)
-    {
-        FieldEdit* field = edit(name);
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, keys);
-    }
 
 private slots:
-    void init()
-    {
-        calculator = std::make_unique<WindowedCalculator>(Separators{});
-        window().show();
-    }
-    void cleanup() { calculator.reset(); }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void typingUpdatesTheOutputsAsTheScriptModeDoes()
     {
@@ -154,7 +109,7 @@ private slots:
     void anInvalidKeyShowsTheMessageAndInsertsNothing()
     {
         QString message;
-        answerNextBox(QMessageBox::AcceptRole, &message);
+        testsupport::answerBox(QMessageBox::AcceptRole, &message);
         FieldEdit* length = edit("txtDuzina");
         length->setFocus();
         QTest::keyClick(length, 'x');
@@ -165,7 +120,7 @@ private slots:
     void anUncaughtErrorIsReportedAndOkGoesOn()
     {
         QString report;
-        answerNextBox(QMessageBox::AcceptRole, &report);
+        testsupport::answerBox(QMessageBox::AcceptRole, &report);
         empty("txtDebljinaPloce");
         QCOMPARE(report, QString("\"\" is an invalid float.\n\nPress OK to ignore and risk data corruption.\n"
                                  "Press Cancel to kill the program."));
@@ -177,7 +132,7 @@ private slots:
     void cancelInTheReportEndsTheProgramWithExitCodeOne()
     {
         QTimer::singleShot(0, [this] {
-            answerNextBox(QMessageBox::RejectRole);
+            testsupport::answerBox(QMessageBox::RejectRole);
             empty("txtDebljinaPloce");
         });
         QCOMPARE(QApplication::exec(), 1);
@@ -188,7 +143,7 @@ private slots:
         // With a separator that is neither "." nor ",", the first dimensioning fails and is reported.
         calculator = std::make_unique<WindowedCalculator>(Separators{";", "_"});
         QString report;
-        answerNextBox(QMessageBox::RejectRole, &report);
+        testsupport::answerBox(QMessageBox::RejectRole, &report);
         programKilled = false;
         window().show();
         QVERIFY(report.startsWith("\"0.5\" is an invalid float."));
@@ -440,7 +395,7 @@ private slots:
         typeOver("rxBrojPloca", "6"); // 2.4 volts per water cell
         QCOMPARE(text("chkVoltsPerCell"), QString("2.40"));
         QString message;
-        answerNextBox(QMessageBox::AcceptRole, &message);
+        testsupport::answerBox(QMessageBox::AcceptRole, &message);
         typeOver("chkFaraday", "9x0"); // the key filter drops the letter, with its message
         QCOMPARE(message, QString("Invalid key: x"));
         QCOMPARE(text("chkFaraday"), QString("90"));
