@@ -32,7 +32,7 @@ CheckPage::CheckPage(Form& form, const texts::TextTable& texts, Calculator& calc
 {
     for (TextBox* input : {&chkFaraday, &chkGasTemp, &chkPressure, &chkEnclosure, &chkReservoir, &revTargetLpm,
                            &revSupplyVolts, &revVoltsPerCell, &revStacks})
-        input->onKeyPress = [this](Control* sender, std::string& key) { calculator_.Edit1_X_KeyPress(sender, key); };
+        input->onKeyPress = calculator_.numericKeyFilter();
     // A change of its inputs or of the panel switch is part of an event: the end of that event
     // recalculates, once, however many of them changed.
     revApply.onClick = [this](Control*) { apply(); };
