@@ -52,7 +52,6 @@ void Application::restoreFirstRun()
         return;
     form_.restoreMark();
     static_cast<UnitVariables&>(*window_) = firstRun_->variables;
-    designCheck_->forgetShown(); // what it last showed is gone with the restored texts
 }
 
 const UnitVariables& Application::unitVariables() const { return *window_; }

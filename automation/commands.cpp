@@ -17,19 +17,16 @@
 namespace quenlor::automation {
 namespace {
 
-// What a person does.
+// What a person does: each user action is an event of its own (Control::userClick and the like).
 
-void edit(Session& session, const Arguments& arguments)
-{
-    session.event([&] { arguments.as<TextBox>().userEdit(arguments.text); });
-}
+void edit(Session&, const Arguments& arguments) { arguments.as<TextBox>().userEdit(arguments.text); }
 
 void type(Session& session, const Arguments& arguments)
 {
     const std::string_view text = arguments.text;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t size = utf8CharacterSize(text, at);
-        session.event([&] { arguments.as<TextBox>().userKey(std::string(text.substr(at, size))); });
+        arguments.as<TextBox>().userKey(std::string(text.substr(at, size)));
         at += size;
         if (session.form.closed())
             break;
@@ -41,29 +38,26 @@ void caret(Session&, const Arguments& arguments)
     arguments.as<TextBox>().setSelection(*arguments.numbers[0], arguments.numbers[1].value_or(0));
 }
 
-void spin(Session& session, const Arguments& arguments)
+void spin(Session&, const Arguments& arguments)
 {
     if (arguments.text != "up" && arguments.text != "down")
         throw ScriptFault("spin takes up or down, not " + quoteWord(arguments.text));
-    session.event([&] { arguments.as<SpinBox>().userStep(arguments.text == "up" ? 1 : -1); });
+    arguments.as<SpinBox>().userStep(arguments.text == "up" ? 1 : -1);
 }
 
-void click(Session& session, const Arguments& arguments)
+void click(Session&, const Arguments& arguments)
 {
     if (auto* group = dynamic_cast<RadioGroup*>(arguments.control)) {
         const int index = *arguments.numbers[0];
         if (index >= static_cast<int>(group->items().size()))
             throw ScriptFault("no item " + std::to_string(index) + " in " + std::string(group->name()));
-        session.event([&] { group->userSelect(index); });
+        group->userSelect(index);
     } else {
-        session.event([&] { arguments.control->userClick(); });
+        arguments.control->userClick();
     }
 }
 
-void dblclick(Session& session, const Arguments& arguments)
-{
-    session.event([&] { arguments.control->userDblClick(); });
-}
+void dblclick(Session&, const Arguments& arguments) { arguments.control->userDblClick(); }
 
 void answer(Session& session, const Arguments& arguments)
 {

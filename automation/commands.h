@@ -64,8 +64,8 @@ struct Session {
     // The whole program, for the commands that read and write files; a fault where there is none.
     Application& files() const;
 
-    // What the person does, and what the program does from outside any handler, both start an event: an
-    // error that no handler caught is reported when the event ends.
+    // What the program does from outside any handler starts an event, as each user action of a control
+    // does: an error that no handler caught is reported when the event ends.
     template <class Action>
     void event(Action&& action)
     {

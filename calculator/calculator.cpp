@@ -1,110 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/calculator.h"
 
-#include <stdexcept>
-#include <string_view>
-
 #include "calculator/constants.h"
-#include "model/windowdescription.h"
 
 namespace quenlor {
-namespace {
-
-using ChangeMethod = void (Calculator::*)(Control*);
-using KeyMethod = void (Calculator::*)(Control*, std::string&);
-
-struct HandlerName {
-    std::string_view name;
-    ChangeMethod method;
-};
-
-// The handlers that the binding table names, by name.
-constexpr HandlerName kHandlers[] = {
-    {"FormCreate", &Calculator::FormCreate},
-    {"FormShow", &Calculator::FormShow},
-    {"radSistemClick", &Calculator::radSistemClick},
-    {"kmdZatvoriClick", &Calculator::kmdZatvoriClick},
-    {"Panel2DblClick", &Calculator::Panel2DblClick},
-    {"Image2Click", &Calculator::Image2Click},
-    {"gbVoltsFlatPlateClick", &Calculator::gbVoltsFlatPlateClick},
-    {"rxNaponChange", &Calculator::rxNaponChange},
-    {"rxBrojPlocaChange", &Calculator::rxBrojPlocaChange},
-    {"txtStakChange", &Calculator::txtStakChange},
-    {"txtCelijaChange", &Calculator::txtCelijaChange},
-    {"txtDuzinaChange", &Calculator::txtDuzinaChange},
-    {"txtSirinaChange", &Calculator::txtSirinaChange},
-    {"txtDuzinaKChange", &Calculator::txtDuzinaKChange},
-    {"txtRadniAChange", &Calculator::txtRadniAChange},
-    {"txtRadniAKChange", &Calculator::txtRadniAKChange},
-    {"txtLPMPChange", &Calculator::txtLPMPChange},
-    {"txtPrecnikUChange", &Calculator::txtPrecnikUChange},
-    {"txtDuzinaUChange", &Calculator::txtDuzinaUChange},
-    {"txtOperativniUChange", &Calculator::txtOperativniUChange},
-    {"txtBrojCeviUChange", &Calculator::txtBrojCeviUChange},
-    {"txtPovrsinaUChange", &Calculator::txtPovrsinaUChange},
-    {"txtOptimalniUChange", &Calculator::txtOptimalniUChange},
-    {"txtLPMPCChange", &Calculator::txtLPMPCChange},
-    {"rxBrojPloca1Change", &Calculator::rxBrojPloca1Change},
-    {"rxNapon1Change", &Calculator::rxNapon1Change},
-    {"txtStak1Change", &Calculator::txtStak1Change},
-    {"txtDuzina1Change", &Calculator::txtDuzina1Change},
-    {"txtSirina1Change", &Calculator::txtSirina1Change},
-    {"txtDuzinaK1Change", &Calculator::txtDuzinaK1Change},
-    {"txtRadniA1Change", &Calculator::txtRadniA1Change},
-    {"txtRadniAK1Change", &Calculator::txtRadniAK1Change},
-    {"txtDuzinaKrajnjePloceChange", &Calculator::txtDuzinaKrajnjePloceChange},
-    {"txtSirinaKrajnjePloceChange", &Calculator::txtSirinaKrajnjePloceChange},
-    {"txtPrecnikKrajnjePloceChange", &Calculator::txtPrecnikKrajnjePloceChange},
-    {"txtDebljinaKrajnjePloceChange", &Calculator::txtDebljinaKrajnjePloceChange},
-    {"txtBrojKrajnjihPlocaChange", &Calculator::txtBrojKrajnjihPlocaChange},
-    {"txtDebljinaPloceChange", &Calculator::txtDebljinaPloceChange},
-    {"txtDebljinaDihtungaChange", &Calculator::txtDebljinaDihtungaChange},
-    {"txtUkupnoChange", &Calculator::txtUkupnoChange},
-    {"txtSeparationCellFlatChange", &Calculator::txtSeparationCellFlatChange},
-    {"txtSeparationCellRoundChange", &Calculator::txtSeparationCellRoundChange},
-};
-
-constexpr std::string_view kKeyFilter = "Edit1_X_KeyPress";
-constexpr KeyMethod kKeyFilterMethod = &Calculator::Edit1_X_KeyPress;
-
-ChangeMethod handlerNamed(std::string_view name)
-{
-    for (const HandlerName& handler : kHandlers) {
-        if (handler.name == name)
-            return handler.method;
-    }
-    throw std::logic_error("the binding table names an unknown handler " + std::string(name));
-}
-
-} // namespace
 
 Calculator::Calculator(Form& form, const texts::TextTable& texts) : form_(form), texts_(texts)
 {
     bindHandlers();
-}
-
-void Calculator::bindHandlers()
-{
-    for (const Binding& binding : bindingTable()) {
-        if (binding.event == Event::OnKeyPress) {
-            if (binding.handler != kKeyFilter)
-                throw std::logic_error("unknown key handler " + std::string(binding.handler));
-            form_.textBox(binding.control).onKeyPress = [this](Control* sender, std::string& key) {
-                (this->*kKeyFilterMethod)(sender, key);
-            };
-            continue;
-        }
-        const ChangeMethod method = handlerNamed(binding.handler);
-        Handler handler = [this, method](Control* sender) { (this->*method)(sender); };
-        switch (binding.event) {
-        case Event::OnCreate: form_.onCreate = std::move(handler); break;
-        case Event::OnShow: form_.onShow = std::move(handler); break;
-        case Event::OnChange: form_.textBox(binding.control).onChange = std::move(handler); break;
-        case Event::OnClick: form_.control(binding.control).onClick = std::move(handler); break;
-        case Event::OnDblClick: form_.control(binding.control).onDblClick = std::move(handler); break;
-        case Event::OnKeyPress: break;
-        }
-    }
 }
 
 void Calculator::writeZeros(const ZeroList& zeros)

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Calculator: the calculator window's behaviour. Every handler of the binding table and every
-// calculation routine is a method here; they read and write the window only through its fields.
+// calculation routine is a method here; they read and write the window only through its fields, and run
+// only through the events they are bound to.
 
 #include <initializer_list>
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -15,6 +19,9 @@
 #include "texts/interfacetexts.h"
 
 namespace quenlor {
+
+// The events of the window's controls that run a handler of the calculator.
+enum class Event { OnCreate, OnShow, OnChange, OnKeyPress, OnClick, OnDblClick };
 
 // The unit variables: values kept between handlers, as 64-bit doubles, zero at start. One struct, so
 // that they can be kept and put back together with the window's controls.
@@ -59,6 +66,44 @@ public:
     Calculator(const Calculator&) = delete;
     Calculator& operator=(const Calculator&) = delete;
 
+    // One row of the binding table: a control of the window, one of its events, and the handler that
+    // event runs. Rows are made while the program is compiled, so a row that names a handler the
+    // calculator does not have, or a handler that cannot take its event (only a key handler takes the
+    // key), does not compile.
+    struct Binding {
+        using Method = void (Calculator::*)(Control* sender);
+        using KeyMethod = void (Calculator::*)(Control* sender, std::string& key);
+
+        consteval Binding(std::string_view control, Event event, Method handler)
+            : control(control), event(event), handler(handler)
+        {
+            if (event == Event::OnKeyPress)
+                throw std::logic_error("a key press runs a key handler");
+        }
+        consteval Binding(std::string_view control, Event event, KeyMethod keyHandler)
+            : control(control), event(event), keyHandler(keyHandler)
+        {
+            if (event != Event::OnKeyPress)
+                throw std::logic_error("only a key press runs a key handler");
+        }
+
+        std::string_view control;
+        Event event;
+        Method handler = nullptr;       // every event but a key press
+        KeyMethod keyHandler = nullptr; // a key press
+    };
+    // Every event binding of the window (calculator/bindings.cpp).
+    static std::span<const Binding> bindings();
+
+    // The numeric key filter of the calculator's inputs, for the boxes of other pages that take numbers
+    // as they do.
+    KeyHandler numericKeyFilter();
+
+    // The current density of the selected unit system, amps per square unit of one plate side; none before
+    // a system is selected.
+    std::optional<Extended> currentDensity() const;
+
+private:
     // The window
     void FormCreate(Control* sender);
     void FormShow(Control* sender);
@@ -123,11 +168,6 @@ public:
     void txtSeparationCellFlatChange(Control* sender);
     void txtSeparationCellRoundChange(Control* sender);
 
-    // The current density of the selected unit system, amps per square unit of one plate side; none before
-    // a system is selected.
-    std::optional<Extended> currentDensity() const;
-
-private:
     // A "0" list entry: a field that gets the text "0", or a unit variable that gets 0.
     using ZeroTarget = std::variant<TextBox*, double*>;
     using ZeroList = std::vector<ZeroTarget>;

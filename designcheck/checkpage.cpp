@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "designcheck/checkpage.h"
 
+#include <optional>
+
 #include "designcheck/constants.h"
 #include "designcheck/formulas.h"
 #include "model/errors.h"
@@ -29,11 +31,10 @@ CheckPage::CheckPage(Form& form, const texts::TextTable& texts, Calculator& calc
     : form_(form), texts_(texts), calculator_(calculator)
 {
     for (TextBox* input : {&chkFaraday, &chkGasTemp, &chkPressure, &chkEnclosure, &chkReservoir, &revTargetLpm,
-                           &revSupplyVolts, &revVoltsPerCell, &revStacks}) {
-        input->onKeyPress = [this](Control* sender, std::string& key) { calculator_.Edit1_X_KeyPress(sender, key); };
-        input->onChange = [this](Control*) { recalculate(); };
-    }
-    chkSource.onClick = [this](Control*) { recalculate(); };
+                           &revSupplyVolts, &revVoltsPerCell, &revStacks})
+        input->onKeyPress = calculator_.numericKeyFilter();
+    // A change of its inputs or of the panel switch is part of an event: the end of that event
+    // recalculates, once, however many of them changed.
     revApply.onClick = [this](Control*) { apply(); };
     form_.addEventEndObserver([this] { recalculate(); });
 }
@@ -105,11 +106,8 @@ std::string CheckPage::warning(Warning warning, const CheckResults& results) con
 void CheckPage::recalculate()
 {
     try {
-        Inputs inputs{checkTexts(), reverseTexts(), calculator_.currentDensity()};
-        if (inputs == shown_)
-            return;
-        const CheckResults check = checkDesign(inputs.check, form_.separators());
-        const ReverseResults reverse = reverseDesign(inputs.reverse);
+        const CheckResults check = checkDesign(checkTexts(), form_.separators());
+        const ReverseResults reverse = reverseDesign(reverseTexts());
         std::vector<std::string> lines;
         for (const Warning raised : warningsFor(check))
             lines.push_back(warning(raised, check));
@@ -153,7 +151,6 @@ void CheckPage::recalculate()
             memo += line + "\n";
         if (chkWarnings.caption() != memo)
             chkWarnings.setCaption(memo);
-        shown_ = std::move(inputs);
     } catch (const CalcError&) {
         // A warning's figure, computed here, may still overflow. Nothing of this page reaches the report of
         // uncaught errors, which speaks for the calculator's pages: what could not be shown keeps its text.

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Design Check page at work: it recalculates from the other pages and its own inputs after every event
-// of the window, and its Apply button enters the reverse design on the flat plate page. Nothing here ever
-// shows a message or reaches the report of uncaught errors: what cannot be computed shows an empty text,
-// and the warnings name it.
+// The Design Check page at work: it recalculates from the other pages and its own inputs at the end of every
+// event of the window (each user action is one), and its Apply button enters the reverse design on the flat
+// plate page. Nothing here ever shows a message or reaches the report of uncaught errors: what cannot be
+// computed shows an empty text, and the warnings name it.
 //
 // Outputs show the model's fixed formats (two decimals, three for litres per minute) without the padding
 // to eight characters that the calculator's own boxes keep: this page's boxes are new, and a trimmed text
 // reads the same in the window and in a script. Counts show as whole numbers.
 
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +24,7 @@ namespace quenlor::designcheck {
 class CheckPage {
 public:
     // Binds the page loaded by loadPage: the calculator's numeric key filter on its inputs, recalculation
-    // on their changes, on the panel switch and at the end of every event, Apply on its button.
+    // at the end of every event, Apply on its button.
     CheckPage(Form& form, const texts::TextTable& texts, Calculator& calculator);
     CheckPage(const CheckPage&) = delete;
     CheckPage& operator=(const CheckPage&) = delete;
@@ -35,9 +34,6 @@ public:
     // Enters the reverse design on the flat plate page as a user types it, then brings that page to the
     // front; nothing when a number it enters cannot be computed.
     void apply();
-    // Forgets which inputs the outputs were last computed from, so the next recalculation writes them
-    // whatever they are (after the form's texts were put back from a snapshot).
-    void forgetShown() { shown_.reset(); }
 
 private:
     // The fields of one panel of the other pages that the check reads.
@@ -67,16 +63,6 @@ private:
     Form& form_;
     const texts::TextTable& texts_;
     Calculator& calculator_;
-
-    // What the page last showed was computed from these; the outputs depend on nothing else, so an event
-    // that changed none of them leaves the page as it is (a key press and the change it makes are two).
-    struct Inputs {
-        CheckTexts check;
-        ReverseTexts reverse;
-        Value currentDensity;
-        bool operator==(const Inputs&) const = default;
-    };
-    std::optional<Inputs> shown_;
 
     TextBox& box(const char* name) const { return form_.textBox(name); }
     Control& control(const char* name) const { return form_.control(name); }

@@ -99,14 +99,22 @@ bool Control::restoreState(const ControlState& state)
 
 void Control::userClick()
 {
-    if (onScreen() && onClick)
-        form_.guard([&] { onClick(this); });
+    if (!onScreen())
+        return;
+    form_.guard([&] {
+        if (onClick)
+            onClick(this);
+    });
 }
 
 void Control::userDblClick()
 {
-    if (onScreen() && onDblClick)
-        form_.guard([&] { onDblClick(this); });
+    if (!onScreen())
+        return;
+    form_.guard([&] {
+        if (onDblClick)
+            onDblClick(this);
+    });
 }
 
 // ---- TextBox
@@ -156,8 +164,10 @@ void TextBox::userEdit(const std::string& text)
 {
     if (!onScreen() || readOnly_)
         return;
-    write(text);
-    caretToEnd();
+    form().guard([&] {
+        write(text);
+        caretToEnd();
+    });
 }
 
 void TextBox::storeAndNotify(const std::string& text)
@@ -199,6 +209,12 @@ void TextBox::userKey(std::string key)
 {
     if (!onScreen())
         return;
+    form().guard([&] { pressKey(std::move(key)); });
+}
+
+void TextBox::pressKey(std::string key)
+{
+    // The key handler's own error is reported and the key goes on, as when no handler ran.
     if (onKeyPress)
         form().guard([&] { onKeyPress(this, key); });
     if (key.empty())
@@ -300,12 +316,14 @@ void SpinBox::userStep(int step)
 {
     if (!onScreen())
         return;
-    const double stepped = std::clamp<double>(value_ + step, minValue_, maxValue_);
-    changing();
-    text_ = FormatInt(static_cast<std::int32_t>(stepped));
-    caretToEnd();
-    form().displayChanged(*this);
-    setValue(stepped);
+    form().guard([&] {
+        const double stepped = std::clamp<double>(value_ + step, minValue_, maxValue_);
+        changing();
+        text_ = FormatInt(static_cast<std::int32_t>(stepped));
+        caretToEnd();
+        form().displayChanged(*this);
+        setValue(stepped);
+    });
 }
 
 std::string SpinBox::ownKeyFilter(std::string key) const
@@ -354,13 +372,17 @@ void RadioGroup::setItemIndex(int index)
 
 void RadioGroup::userSelect(int index)
 {
-    if (!onScreen() || index == itemIndex_ || index < 0 || index >= static_cast<int>(items_.size()))
+    if (!onScreen() || index < 0 || index >= static_cast<int>(items_.size()))
         return;
-    changing();
-    itemIndex_ = index;
-    form().displayChanged(*this);
-    if (onClick)
-        form().guard([&] { onClick(this); });
+    form().guard([&] {
+        if (index == itemIndex_)
+            return;
+        changing();
+        itemIndex_ = index;
+        form().displayChanged(*this);
+        if (onClick)
+            onClick(this);
+    });
 }
 
 void RadioGroup::setItem(int index, std::string text)

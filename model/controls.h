@@ -107,6 +107,10 @@ public:
     HandlerSlot<Handler> onDblClick;
 
     // A user's click or double-click; a hidden control cannot be clicked.
+    //
+    // Every user* method is one user action, and one guarded event of the form (Form::guard) whatever
+    // handlers it runs: an error none of them caught is reported, and the observers of the end of an
+    // event run once, when it ends. A control that is not on screen takes no action and starts no event.
     void userClick();
     void userDblClick();
 
@@ -181,6 +185,10 @@ protected:
     std::string text_;
 
 private:
+    // The key's way through the key handler, the box's own filter and the change rule, within userKey's
+    // event.
+    void pressKey(std::string key);
+
     bool readOnly_;
     int selStart_ = 0;
     int selLength_ = 0;
@@ -228,7 +236,7 @@ public:
     int itemIndex() const { return itemIndex_; }
     // A program change of the index; once the window is showing it runs OnClick, unguarded.
     void setItemIndex(int index);
-    // A user's click on an item; a click on the selected item runs nothing.
+    // A user's click on an item; a click on the selected item runs no handler.
     void userSelect(int index);
 
     const std::vector<std::string>& items() const { return items_; }

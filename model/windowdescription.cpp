@@ -277,100 +277,16 @@ constexpr ControlSpec kControlSource[]{
 };
 } // namespace tree
 
-constexpr Binding kBindingSource[]{
-    {"frmKalkulator", Event::OnCreate, "FormCreate"},
-    {"frmKalkulator", Event::OnShow, "FormShow"},
-    {"radSistem", Event::OnClick, "radSistemClick"},
-    {"txtDuzina", Event::OnChange, "txtDuzinaChange"},
-    {"txtSirina", Event::OnChange, "txtSirinaChange"},
-    {"txtRadniA", Event::OnChange, "txtRadniAChange"},
-    {"txtLPMP", Event::OnChange, "txtLPMPChange"},
-    {"txtDuzinaK", Event::OnChange, "txtDuzinaKChange"},
-    {"txtRadniAK", Event::OnChange, "txtRadniAKChange"},
-    {"gbVoltsFlatPlate", Event::OnClick, "gbVoltsFlatPlateClick"},
-    {"txtCelija", Event::OnChange, "txtCelijaChange"},
-    {"rxBrojPloca", Event::OnChange, "rxBrojPlocaChange"},
-    {"rxNapon", Event::OnChange, "rxNaponChange"},
-    {"txtStak", Event::OnChange, "txtStakChange"},
-    {"txtPrecnikU", Event::OnChange, "txtPrecnikUChange"},
-    {"txtDuzinaU", Event::OnChange, "txtDuzinaUChange"},
-    {"txtPovrsinaU", Event::OnChange, "txtPovrsinaUChange"},
-    {"txtOptimalniU", Event::OnChange, "txtOptimalniUChange"},
-    {"txtOperativniU", Event::OnChange, "txtOperativniUChange"},
-    {"txtBrojCeviU", Event::OnChange, "txtBrojCeviUChange"},
-    {"txtLPMPC", Event::OnChange, "txtLPMPCChange"},
-    {"Panel2", Event::OnDblClick, "Panel2DblClick"},
-    {"Label1", Event::OnDblClick, "Panel2DblClick"},
-    {"Label2", Event::OnDblClick, "Panel2DblClick"},
-    {"gbVoltsFlatPlate1", Event::OnClick, "gbVoltsFlatPlateClick"},
-    {"txtCelija1", Event::OnChange, "txtCelijaChange"},
-    {"rxBrojPloca1", Event::OnChange, "rxBrojPloca1Change"},
-    {"rxNapon1", Event::OnChange, "rxNapon1Change"},
-    {"txtStak1", Event::OnChange, "txtStak1Change"},
-    {"txtDuzina1", Event::OnChange, "txtDuzina1Change"},
-    {"txtSirina1", Event::OnChange, "txtSirina1Change"},
-    {"txtRadniA1", Event::OnChange, "txtRadniA1Change"},
-    {"txtLPMP1", Event::OnChange, "txtLPMPChange"},
-    {"txtDuzinaK1", Event::OnChange, "txtDuzinaK1Change"},
-    {"txtRadniAK1", Event::OnChange, "txtRadniAK1Change"},
-    {"Image2", Event::OnClick, "Image2Click"},
-    {"txtDuzinaKrajnjePloce", Event::OnChange, "txtDuzinaKrajnjePloceChange"},
-    {"txtSirinaKrajnjePloce", Event::OnChange, "txtSirinaKrajnjePloceChange"},
-    {"txtPrecnikKrajnjePloce", Event::OnChange, "txtPrecnikKrajnjePloceChange"},
-    {"txtDebljinaKrajnjePloce", Event::OnChange, "txtDebljinaKrajnjePloceChange"},
-    {"txtBrojKrajnjihPloca", Event::OnChange, "txtBrojKrajnjihPlocaChange"},
-    {"txtDebljinaPloce", Event::OnChange, "txtDebljinaPloceChange"},
-    {"txtDebljinaDihtunga", Event::OnChange, "txtDebljinaDihtungaChange"},
-    {"txtUkupno", Event::OnChange, "txtUkupnoChange"},
-    {"txtSeparationCellFlat", Event::OnChange, "txtSeparationCellFlatChange"},
-    {"txtSeparationCellRound", Event::OnChange, "txtSeparationCellRoundChange"},
-    {"kmdZatvori", Event::OnClick, "kmdZatvoriClick"},
-    {"txtDuzina", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtSirina", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtRadniA", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtDuzinaK", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtRadniAK", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"rxBrojPloca", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"rxNapon", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtPrecnikU", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtDuzinaU", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtOperativniU", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"rxBrojPloca1", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"rxNapon1", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtDuzina1", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtSirina1", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtRadniA1", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtDuzinaK1", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtRadniAK1", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtDuzinaKrajnjePloce", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtSirinaKrajnjePloce", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtPrecnikKrajnjePloce", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtDebljinaKrajnjePloce", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtBrojKrajnjihPloca", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtDebljinaPloce", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtRazmakPloce", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtDebljinaDihtunga", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtBrojDihtunga", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtKrajnjaPlocaDebljina", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtDebljinaPloca", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtDebljinaDihtunga1", Event::OnKeyPress, "Edit1_X_KeyPress"},
-    {"txtUkupno", Event::OnKeyPress, "Edit1_X_KeyPress"},
-};
-
 using FieldTexts = Packing<&FieldSpec::name, &FieldSpec::container, &FieldSpec::defaultText>;
 constexpr auto kFields = FieldTexts::table<FieldTexts::characters(kFieldSource)>(kFieldSource);
 using ControlTexts = Packing<&ControlSpec::name, &ControlSpec::parent, &ControlSpec::caption>;
 constexpr auto kControls = ControlTexts::table<ControlTexts::characters(tree::kControlSource)>(tree::kControlSource);
-using BindingTexts = Packing<&Binding::control, &Binding::handler>;
-constexpr auto kBindings = BindingTexts::table<BindingTexts::characters(kBindingSource)>(kBindingSource);
 
 } // namespace
 
 UnpackedRows<FieldSpec> fieldCatalogue() { return unpackedRows<kFields>(); }
 
 UnpackedRows<ControlSpec> controlTree() { return unpackedRows<kControls>(); }
-
-UnpackedRows<Binding> bindingTable() { return unpackedRows<kBindings>(); }
 
 std::span<const std::string_view> unitSwitchItems()
 {

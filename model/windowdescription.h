@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the window description holds: every named control with its defaults, and which handler each
-// control's events run. The windowed build, the script mode and the tests all build from these tables,
+// What the window description holds: every named control with its defaults, which the layers above bind
+// their handlers to. The windowed build, the script mode and the tests all build from these tables,
 // constants of the program that no start has to build.
 
 #include <functional>
@@ -42,22 +42,12 @@ struct ControlSpec {
     Shown shown = Shown::Yes;
 };
 
-enum class Event { OnCreate, OnShow, OnChange, OnKeyPress, OnClick, OnDblClick };
-
-struct Binding {
-    std::string_view control;
-    Event event;
-    std::string_view handler;
-};
-
 inline constexpr std::string_view kWindowName = "frmKalkulator";
 
 // The text boxes and spin boxes, in catalogue order (the order `dump` prints).
 UnpackedRows<FieldSpec> fieldCatalogue();
 // The other controls, parents before their children.
 UnpackedRows<ControlSpec> controlTree();
-// Every event binding of the window.
-UnpackedRows<Binding> bindingTable();
 
 // The unit switch's item texts and the hints as the window description holds them.
 std::span<const std::string_view> unitSwitchItems();

@@ -4,13 +4,61 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 
 #include "app/startup.h"
+#include "calculator/calculator.h"
+#include "model/windowdescription.h"
 #include "tests/support/recording_host.h"
+#include "texts/interfacetexts.h"
 
 namespace quenlor {
 namespace {
+
+// The binding table against the window description: each row's control exists and takes the event,
+// no event is bound twice (the second row would replace the first), and the calculator binds exactly the
+// table's rows, each to the slot of its event.
+TEST(BindingTable, BindsEachRowToItsControlsEventAndNothingElse)
+{
+    testsupport::RecordingHost host;
+    Form form(host, Separators{});
+    loadDescription(form);
+    std::set<std::pair<std::string, Event>> rows;
+    for (const Calculator::Binding& binding : Calculator::bindings()) {
+        const std::string control(binding.control);
+        SCOPED_TRACE(control);
+        EXPECT_TRUE(rows.emplace(control, binding.event).second) << "bound twice";
+        const Control* target = form.find(control);
+        ASSERT_NE(target, nullptr);
+        switch (binding.event) {
+        case Event::OnCreate:
+        case Event::OnShow: EXPECT_EQ(target->kind(), ControlKind::Window); break;
+        case Event::OnChange:
+        case Event::OnKeyPress: EXPECT_NE(dynamic_cast<const TextBox*>(target), nullptr); break;
+        case Event::OnClick:
+        case Event::OnDblClick: break;
+        }
+    }
+
+    const texts::TextTable texts;
+    const Calculator calculator(form, texts);
+    const auto bound = [&](std::string_view control, Event event) {
+        return rows.contains({std::string(control), event});
+    };
+    EXPECT_EQ(static_cast<bool>(form.onCreate), bound(kWindowName, Event::OnCreate));
+    EXPECT_EQ(static_cast<bool>(form.onShow), bound(kWindowName, Event::OnShow));
+    for (const auto& control : form.controls()) {
+        SCOPED_TRACE(std::string(control->name()));
+        EXPECT_EQ(static_cast<bool>(control->onClick), bound(control->name(), Event::OnClick));
+        EXPECT_EQ(static_cast<bool>(control->onDblClick), bound(control->name(), Event::OnDblClick));
+        if (const auto* box = dynamic_cast<const TextBox*>(control.get())) {
+            EXPECT_EQ(static_cast<bool>(box->onChange), bound(control->name(), Event::OnChange));
+            EXPECT_EQ(static_cast<bool>(box->onKeyPress), bound(control->name(), Event::OnKeyPress));
+        }
+    }
+}
 
 class BindingsTest : public ::testing::Test {
 protected:

@@ -402,15 +402,6 @@ TEST_F(FormTest, TheHostMayKeepTheWindowOpen)
     EXPECT_EQ(host.closes, 1);
 }
 
-TEST(WindowDescription, EveryBindingNamesAControlOfTheDescription)
-{
-    testsupport::RecordingHost host;
-    Form form(host, Separators{});
-    loadDescription(form);
-    for (const Binding& binding : bindingTable())
-        EXPECT_NE(form.find(binding.control), nullptr) << binding.control;
-}
-
 TEST(WindowDescription, ThePagesBringOnlyTheirOwnPagesToTheFront)
 {
     testsupport::RecordingHost host;
