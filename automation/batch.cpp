@@ -134,7 +134,7 @@ private:
             if (i != columns.units) {
                 auto& texts = isOneOf(designfile::designInputs(), columns.names[i]) ? design.inputs : design.check;
                 texts.emplace_back(columns.names[i], cell);
-            } else if (const auto units = designfile::unitsNamed(cell)) {
+            } else if (const auto units = unitsNamed(cell)) {
                 design.units = *units;
             } else {
                 fail("units \"" + cell + "\" are not centimetres or inches");

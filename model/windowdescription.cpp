@@ -374,6 +374,7 @@ UnpackedRows<Binding> bindingTable() { return unpackedRows<kBindings>(); }
 
 std::span<const std::string_view> unitSwitchItems()
 {
+    // In the order of Units (model/units.h).
     static constexpr std::string_view items[]{"Metric (in cm-s)", "Angloamerican (in inch-s)"};
     return items;
 }

@@ -89,13 +89,13 @@ std::vector<Row> rows()
     std::vector<Row> rows;
     for (int i = 0; i < 30; ++i) {
         Row row;
-        row.design.units = i % 3 == 0 ? designfile::Units::Centimetres : designfile::Units::Inches;
+        row.design.units = i % 3 == 0 ? Units::Centimetres : Units::Inches;
         row.design.inputs = {{"rxNapon", std::to_string(10 + i) + ".5"},
                              {"rxBrojPloca", std::to_string(2 + i % 11)},
                              {"txtDuzina", i % 7 == 0 ? "x" : std::to_string(3 + i % 4)},
                              {"rxBrojPloca1", std::to_string(3 + i % 5)},
                              {"txtDebljinaPloce", i % 10 == 4 ? "" : "0.0" + std::to_string(50 + i)}};
-        row.csv = "row " + std::to_string(i) + "," + std::string(designfile::unitsName(row.design.units));
+        row.csv = "row " + std::to_string(i) + "," + std::string(unitsName(row.design.units));
         for (const auto& [name, text] : row.design.inputs)
             row.csv += "," + text;
         // An empty cell keeps the first-run text: the fresh start below must not enter it.
