@@ -6,6 +6,7 @@
 
 #include "designfile/design.h"
 #include "designfile/designnames.h"
+#include "model/controlnames.h"
 
 namespace quenlor::designfile {
 namespace {
@@ -230,11 +231,11 @@ BuildSheet buildSheet(const Form& form, const texts::TextTable& texts)
 {
     using namespace texts;
     BuildSheet sheet;
-    sheet.title = trimmed(form.control("frmKalkulator").caption()) + ": " + texts.current(kSheetTitle);
+    sheet.title = trimmed(form.control(kWindowName).caption()) + ": " + texts.current(kSheetTitle);
 
-    const auto plates = static_cast<int>(form.spinBox("rxBrojPloca").value());
+    const auto plates = static_cast<int>(form.spinBox(kSeriesPlates).value());
     SheetSection stack{1, texts.current(kSheetStack), {}, texts.current(kSheetPlateLegend)};
-    stack.lines.push_back({texts.current(kSheetUnits), shownValue(form.control("radSistem")), false});
+    stack.lines.push_back({texts.current(kSheetUnits), shownValue(form.control(kUnitSwitch)), false});
     stack.lines.push_back({texts.current(kSheetPlateOrder), plateOrder(plates), false});
     for (const LineSource& source : stackLines())
         stack.lines.push_back(line(form, source));

@@ -5,11 +5,10 @@
 #include <charconv>
 
 #include "designfile/designnames.h"
+#include "model/controlnames.h"
 
 namespace quenlor::designfile {
 namespace {
-
-constexpr std::string_view kUnitSwitch = "radSistem";
 
 const std::string* textOf(const Texts& texts, std::string_view name)
 {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/controlnames.h"
 #include "model/controls.h"
 #include "model/packedtexts.h"
 
@@ -49,8 +50,6 @@ struct Binding {
     Event event;
     std::string_view handler;
 };
-
-inline constexpr std::string_view kWindowName = "frmKalkulator";
 
 // The text boxes and spin boxes, in catalogue order (the order `dump` prints).
 UnpackedRows<FieldSpec> fieldCatalogue();
