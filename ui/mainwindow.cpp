@@ -21,6 +21,7 @@
 #include <map>
 
 #include "model/controlnames.h"
+#include "model/fieldcaptions.h"
 #include "model/windowdescription.h"
 #include "ui/accessibletext.h"
 #include "ui/applicationicon.h"
@@ -679,12 +680,8 @@ QString MainWindow::panelTitle(const Control& container) const
     // A group box or a page shows its title as its caption; a panel as the label across its top.
     if (!container.caption().empty())
         return QString::fromStdString(container.caption());
-    for (const auto& child : form_.controls()) {
-        const Placement* placement = placementOf(child->name());
-        if (child->parent() == &container && child->kind() == ControlKind::Label && placement != nullptr &&
-            (placement->flags & kAlignTop))
-            return QString::fromStdString(child->caption());
-    }
+    if (const auto title = quenlor::panelTitle(container.name()))
+        return QString::fromStdString(form_.control(*title).caption());
     return {};
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "designcheck/page.h"
+#include "model/fieldcaptions.h"
 #include "model/windowdescription.h"
 #include "tests/support/everypage.h"
 #include "ui/accessibletext.h"
