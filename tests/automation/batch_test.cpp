@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -167,6 +168,27 @@ TEST(Batch, AReportOfUncaughtErrorsFailsItsRowOnly)
     EXPECT_NE(outcome.output.find("\"error\": \"line 2: \\\"x\\\" is an invalid float.\"}"), std::string::npos);
     EXPECT_NE(outcome.output.find("\"txtDebljinaDihtunga\": \"0.3\", "), std::string::npos);
     EXPECT_NE(outcome.output.find("\"error\": null}\n]\n"), std::string::npos);
+}
+
+// A row whose units or item number opening a design file would refuse is refused with the same message,
+// its line standing for the file, and computes nothing.
+TEST(Batch, ARowIsRefusedAsADesignFileIs)
+{
+    Batch batch(Separators{});
+    const Batch::Outcome outcome =
+        batch.run("name,units,chkSource\nfar,inches,5\nmetric,mm,0\nfine,centimetres,4\n", ResultFormat::Csv);
+    EXPECT_EQ(outcome.failedRows, 2);
+    const std::vector<CsvRecord> written = readAll(outcome.output);
+    ASSERT_EQ(written.size(), 4u);
+    EXPECT_EQ(written[1].fields.back(),
+              "line 2 cannot be opened: the input chkSource is not an item number from 0 to 4.");
+    EXPECT_EQ(written[2].fields.back(),
+              "line 3 cannot be opened: its \"units\" are not \"centimetres\" or \"inches\".");
+    EXPECT_EQ(written[3].fields.back(), "");
+    for (const std::size_t refused : {1u, 2u}) {
+        const std::vector<std::string>& fields = written[refused].fields;
+        EXPECT_TRUE(std::all_of(fields.begin() + 1, fields.end() - 1, [](const std::string& f) { return f.empty(); }));
+    }
 }
 
 TEST(RunBatch, AFileThatCannotBeReadOrWrittenIsAUsageError)
