@@ -8,7 +8,6 @@
 #include "designfile/design.h"
 #include "designfile/designnames.h"
 #include "model/controlnames.h"
-#include "model/fieldcaptions.h"
 
 namespace quenlor::designfile {
 namespace {
@@ -66,15 +65,9 @@ bool isInput(std::string_view name)
            std::find(check.begin(), check.end(), name) != check.end();
 }
 
-// The caption as the field's labels stand on screen: the column's heading, then the label beside it.
 SheetLine line(const Form& form, const FieldCaption& source)
 {
-    std::string caption;
-    for (const std::string_view label : {source.heading, source.caption}) {
-        if (!label.empty())
-            caption += (caption.empty() ? "" : ": ") + trimmed(form.control(label).caption());
-    }
-    return {caption, shownValue(form.control(source.field)), isInput(source.field)};
+    return {sheetCaption(form, source), shownValue(form.control(source.field)), isInput(source.field)};
 }
 
 // The lines of a value, whatever ends them: CR LF, CR or LF.
@@ -117,6 +110,16 @@ std::string htmlValue(const std::string& value)
 }
 
 } // namespace
+
+std::string sheetCaption(const Form& form, const FieldCaption& field)
+{
+    std::string caption;
+    for (const std::string_view label : {field.heading, field.caption}) {
+        if (!label.empty())
+            caption += (caption.empty() ? "" : ": ") + trimmed(form.control(label).caption());
+    }
+    return caption;
+}
 
 std::string plateOrder(int plates)
 {
