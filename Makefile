@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 RUN_DIR ?= $(BUILD_DIR)-run
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-sanitize bench screenshots pot package fuzz fuzz-smoke format clean
+.PHONY: deps configure build run test test-sanitize bench screenshots pot fields package fuzz fuzz-smoke format clean
 
 deps:
 	bash scripts/install-deps.sh test
@@ -57,6 +57,11 @@ pot: configure
 	cmake --build $(BUILD_DIR) --target quenlor_pot
 	$(BUILD_DIR)/bin/quenlor_pot > po/quenlor.pot
 	for catalogue in po/*.po; do msgmerge --quiet --update --backup=none $$catalogue po/quenlor.pot || exit 1; done
+
+# docs/fields.md, the reference of the window's controls, from the program's own tables.
+fields: configure
+	cmake --build $(BUILD_DIR) --target quenlor_fields
+	$(BUILD_DIR)/bin/quenlor_fields > docs/fields.md
 
 # The Debian package build/quenlor_VERSION_ARCH.deb, checked by lintian (an error fails the target).
 package: build

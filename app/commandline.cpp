@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 
+#include <algorithm>
+
 #include <CLI/CLI.hpp>
 
 #include "app/buildconfig.h"
@@ -20,11 +22,14 @@ constexpr std::string_view kLicence =
 constexpr const char* kDescription =
     "Quenlor, the calculator for HHO electrolysis cell builders.\nWithout options it opens the window.";
 
-constexpr const char* kFooter = R"(Script mode:
-  --script FILE runs a person's session with the window from FILE (or from
-  standard input for -) without a window: one command a line (edit, type,
-  caret, spin, click, dblclick, answer, write, run, get, dump, value, index,
-  items, visible, hint, open, save, export), and prints what the window shows.
+// The help's paragraphs are indented by two and broken before this column.
+constexpr std::size_t kHelpWidth = 78;
+
+// What follows the options: the script mode, with its commands, then the rest.
+constexpr std::string_view kScriptMode =
+    "--script FILE runs a person's session with the window from FILE (or from standard input for -) without a "
+    "window: one command a line (%COMMANDS%), and prints what the window shows.";
+constexpr std::string_view kAfterScriptMode = R"(
   See quenlor(1).
 
 Batch mode:
@@ -46,6 +51,36 @@ Exit status:
      or a batch row failed
   2  a usage error on the command line, or a fault in the script)";
 
+// The words of a text on lines of at most kHelpWidth characters, each indented by two.
+std::string helpParagraph(std::string_view text)
+{
+    std::string paragraph;
+    std::size_t lineStart = 0;
+    while (!text.empty()) {
+        const std::string_view word = text.substr(0, text.find(' '));
+        text.remove_prefix(std::min(text.size(), word.size() + 1));
+        const bool first = paragraph.size() == lineStart;
+        if (!first && paragraph.size() - lineStart + 1 + word.size() > kHelpWidth) {
+            paragraph += '\n';
+            lineStart = paragraph.size();
+        }
+        paragraph += paragraph.size() == lineStart ? "  " : " ";
+        paragraph += word;
+    }
+    return paragraph;
+}
+
+std::string helpFooter(std::span<const std::string_view> scriptCommands)
+{
+    std::string commands;
+    for (const std::string_view word : scriptCommands)
+        (commands += commands.empty() ? "" : ", ") += word;
+    std::string scriptMode(kScriptMode);
+    const std::string_view placeholder = "%COMMANDS%";
+    scriptMode.replace(scriptMode.find(placeholder), placeholder.size(), commands);
+    return "Script mode:\n" + helpParagraph(scriptMode) + std::string(kAfterScriptMode);
+}
+
 int usageError(std::ostream& err, const std::string& what)
 {
     err << "quenlor: " << what << '\n' << kUsageHint;
@@ -54,14 +89,16 @@ int usageError(std::ostream& err, const std::string& what)
 
 } // namespace
 
-std::variant<Options, int> parseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
+std::variant<Options, int> parseCommandLine(int argc, const char* const* argv,
+                                            std::span<const std::string_view> scriptCommands, std::ostream& out,
+                                            std::ostream& err)
 {
     Options options;
     bool version = false;
     CLI::App app(kDescription, "quenlor");
     // Arguments it does not know are collected rather than thrown, so the error names the first of them.
     app.allow_extras();
-    app.footer(kFooter);
+    app.footer(helpFooter(scriptCommands));
     app.add_flag("--version", version, "Print the version and licence and exit");
     // Each option given twice takes its last value, as a later word on a command line overrides.
     app.add_option("--script", options.script, "Run a script without a window (- reads stdin)")

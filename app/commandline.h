@@ -5,7 +5,9 @@
 
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace quenlor {
@@ -21,7 +23,10 @@ struct Options {
 };
 
 // Reads argv[1..argc): the options of a run, or an exit code after --help or --version (0, their text
-// on `out`) or a usage error (2, one line and the usage hint on `err`).
-std::variant<Options, int> parseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// on `out`) or a usage error (2, one line and the usage hint on `err`). The help lists the script mode's
+// command words, `scriptCommands`, which the script mode's own table gives.
+std::variant<Options, int> parseCommandLine(int argc, const char* const* argv,
+                                            std::span<const std::string_view> scriptCommands, std::ostream& out,
+                                            std::ostream& err);
 
 } // namespace quenlor

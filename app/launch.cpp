@@ -33,9 +33,10 @@ StartupContext startupContext(int argc, char** argv, const Options& options)
 
 } // namespace
 
-std::variant<Launch, int> readLaunch(int argc, char** argv, std::ostream& out, std::ostream& err)
+std::variant<Launch, int> readLaunch(int argc, char** argv, std::span<const std::string_view> scriptCommands,
+                                     std::ostream& out, std::ostream& err)
 {
-    auto parsed = parseCommandLine(argc, argv, out, err);
+    auto parsed = parseCommandLine(argc, argv, scriptCommands, out, err);
     if (const int* exitCode = std::get_if<int>(&parsed))
         return *exitCode;
     Launch launch{std::move(std::get<Options>(parsed)), separatorsFromLocale(), {}};

@@ -19,7 +19,8 @@ struct Launch {
 };
 
 // The run the command line asks for; an exit code when it asks for none (help, version, a usage error),
-// after saying so on `out` or `err`.
-std::variant<Launch, int> readLaunch(int argc, char** argv, std::ostream& out, std::ostream& err);
+// after saying so on `out` or `err`. The help lists `scriptCommands`, the script mode's command words.
+std::variant<Launch, int> readLaunch(int argc, char** argv, std::span<const std::string_view> scriptCommands,
+                                     std::ostream& out, std::ostream& err);
 
 } // namespace quenlor

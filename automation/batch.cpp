@@ -6,12 +6,14 @@
 #include <ostream>
 #include <system_error>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "automation/csv.h"
 #include "designfile/atomicfile.h"
 #include "designfile/design.h"
 #include "designfile/designnames.h"
+#include "designfile/openandsave.h"
 
 namespace quenlor::automation {
 namespace {
@@ -22,6 +24,12 @@ constexpr std::string_view kUnitsColumn = "units";
 bool isOneOf(const std::vector<std::string_view>& names, std::string_view name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Where a design keeps the input a column names: the cell pages' inputs, else the Design Check page's.
+designfile::Texts& inputsOf(designfile::Design& design, std::string_view column)
+{
+    return isOneOf(designfile::designInputs(), column) ? design.inputs : design.check;
 }
 
 // What each column of the header is.
@@ -40,6 +48,7 @@ Columns readHeader(const Form& form, CsvReader& reader)
     if (!header->fault.empty())
         throw BatchUsageError("line " + std::to_string(header->line) + ": the header is malformed: " + header->fault);
     Columns columns{header->fields, {}, {}, {}};
+    designfile::Design named; // an input for each column but the name and the units, to check as a design is
     for (std::size_t i = 0; i < columns.names.size(); ++i) {
         const std::string& name = columns.names[i];
         if (std::count(columns.names.begin(), columns.names.end(), name) > 1)
@@ -48,10 +57,11 @@ Columns readHeader(const Form& form, CsvReader& reader)
             columns.name = i;
         else if (name == kUnitsColumn)
             columns.units = i;
-        else if (!isOneOf(designfile::designInputs(), name) &&
-                 !(isOneOf(designfile::checkInputs(), name) && form.find(name) != nullptr))
-            columns.unknown += (columns.unknown.empty() ? "\"" : ", \"") + name + "\"";
+        else
+            inputsOf(named, name).emplace_back(name, "");
     }
+    for (const std::string& name : designfile::dropUnknownInputs(form, named))
+        columns.unknown += (columns.unknown.empty() ? "\"" : ", \"") + name + "\"";
     return columns;
 }
 
@@ -91,60 +101,54 @@ public:
         ResultRow row;
         if (columns.name && *columns.name < record.fields.size())
             row.name = record.fields[*columns.name];
-        // The first fault of a row is the one it reports.
-        const auto fail = [&](const std::string& why) {
-            if (row.error.empty())
-                row.error = "line " + std::to_string(record.line) + ": " + why;
-        };
-        const std::optional<designfile::Design> design = designOf(columns, record, fail);
-        if (!design)
+        std::variant<designfile::Design, std::string> design = designOf(columns, record);
+        if (std::string* refused = std::get_if<std::string>(&design)) {
+            row.error = std::move(*refused);
             return row;
+        }
         application_.restoreFirstRun();
         host_.shown.clear();
-        designfile::applyDesign(form(), *design);
+        designfile::applyDesign(form(), std::get<designfile::Design>(design));
         row.values = results_.values();
         if (!host_.shown.empty())
-            fail(host_.shown);
+            row.error = lineOf(record) + ": " + host_.shown;
         return row;
     }
 
 private:
-    // The design a record describes; none after a fault, which `fail` is told.
-    template <class Fail>
-    std::optional<designfile::Design> designOf(const Columns& columns, const CsvRecord& record, const Fail& fail)
+    static std::string lineOf(const CsvRecord& record) { return "line " + std::to_string(record.line); }
+
+    // The design a record describes, or why it describes none. A design the record's cells make up is
+    // checked as opening checks a design file, the record's line standing for the file.
+    std::variant<designfile::Design, std::string> designOf(const Columns& columns, const CsvRecord& record)
     {
-        if (!record.fault.empty()) {
-            fail(record.fault);
-            return std::nullopt;
-        }
-        if (record.fields.size() != columns.names.size()) {
-            fail(std::to_string(record.fields.size()) + " fields where the header has " +
-                 std::to_string(columns.names.size()));
-            return std::nullopt;
-        }
-        if (!columns.unknown.empty()) {
-            fail("unknown column " + columns.unknown);
-            return std::nullopt;
-        }
+        if (!record.fault.empty())
+            return lineOf(record) + ": " + record.fault;
+        if (record.fields.size() != columns.names.size())
+            return lineOf(record) + ": " + std::to_string(record.fields.size()) + " fields where the header has " +
+                   std::to_string(columns.names.size());
+        // Opening a design file skips the inputs it does not know and says they were skipped; a batch row
+        // that names one is refused instead, so it says so in words of its own.
+        if (!columns.unknown.empty())
+            return lineOf(record) + ": unknown column " + columns.unknown;
+        const auto refused = [&](const designfile::Refusal& refusal) {
+            return designfile::refusalMessage(refusal, lineOf(record), application_.texts());
+        };
         designfile::Design design;
         for (std::size_t i = 0; i < columns.names.size(); ++i) {
             const std::string& cell = record.fields[i];
             if (cell.empty() || i == columns.name)
                 continue;
             if (i != columns.units) {
-                auto& texts = isOneOf(designfile::designInputs(), columns.names[i]) ? design.inputs : design.check;
-                texts.emplace_back(columns.names[i], cell);
-            } else if (const auto units = designfile::unitsNamed(cell)) {
+                inputsOf(design, columns.names[i]).emplace_back(columns.names[i], cell);
+            } else if (const auto units = unitsNamed(cell)) {
                 design.units = *units;
             } else {
-                fail("units \"" + cell + "\" are not centimetres or inches");
-                return std::nullopt;
+                return refused({designfile::Fault::BadUnits, {}});
             }
         }
-        if (const auto bad = designfile::findBadItem(form(), design)) {
-            fail(bad->name + " \"" + bad->text + "\" is not an item number from 0 to " + std::to_string(bad->lastItem));
-            return std::nullopt;
-        }
+        if (const auto bad = designfile::findBadItem(form(), design))
+            return refused({designfile::Fault::BadItem, {bad->name, std::to_string(bad->lastItem)}});
         return design;
     }
 

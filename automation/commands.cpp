@@ -212,4 +212,12 @@ const std::vector<Command>& scriptCommands()
     return commands;
 }
 
+std::vector<std::string_view> scriptCommandWords()
+{
+    std::vector<std::string_view> words;
+    for (const Command& command : scriptCommands())
+        words.push_back(command.word);
+    return words;
+}
+
 } // namespace quenlor::automation

@@ -83,4 +83,7 @@ struct Command {
 // Every command of the script mode.
 const std::vector<Command>& scriptCommands();
 
+// The command words of scriptCommands(), in its order: what --help, the README and the man page list.
+std::vector<std::string_view> scriptCommandWords();
+
 } // namespace quenlor::automation

@@ -60,7 +60,7 @@ std::vector<std::string> ResultColumns::values() const
 {
     std::vector<std::string> values;
     values.reserve(names_.size());
-    values.emplace_back(designfile::unitsName(designfile::currentUnits(form_)));
+    values.emplace_back(unitsName(designfile::currentUnits(form_)));
     for (const Control* control : controls_)
         values.push_back(designfile::trimmed(designfile::inputText(*control)));
     return values;

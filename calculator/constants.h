@@ -3,6 +3,7 @@
 // The physical constants of the calculations, as 80-bit extended values of the decimal numbers.
 
 #include "model/numbers.h"
+#include "model/units.h"
 
 namespace quenlor {
 
@@ -25,8 +26,8 @@ inline constexpr Extended kTubeCircle = 3.1416L;
 inline constexpr Extended kMetricEndPlateMargin = 2.0L;
 inline constexpr Extended kInchEndPlateMargin = 1.0L;
 
-// radSistem's items.
-inline constexpr int kMetric = 0;
-inline constexpr int kInches = 1;
+// The unit switch's items.
+inline constexpr int kMetric = unitItem(Units::Centimetres);
+inline constexpr int kInches = unitItem(Units::Inches);
 
 } // namespace quenlor

@@ -2,6 +2,7 @@
 // The window's own handlers: its creation, closing, the credits and the numeric key filter.
 
 #include "calculator/calculator.h"
+#include "calculator/constants.h"
 
 namespace quenlor {
 
@@ -22,8 +23,8 @@ void Calculator::FormCreate(Control*)
             target.setCaption(text.current);
     }
     // The radio items are read back from the hidden labels, so they follow the translation.
-    radSistem.setItem(0, lblRadSistem1.caption());
-    radSistem.setItem(1, lblRadSistem2.caption());
+    radSistem.setItem(kMetric, lblRadSistem1.caption());
+    radSistem.setItem(kInches, lblRadSistem2.caption());
 }
 
 void Calculator::kmdZatvoriClick(Control*) { form_.close(); }

@@ -9,7 +9,7 @@ set(QUENLOR_LAYER_texts model)
 set(QUENLOR_LAYER_calculator texts model)
 set(QUENLOR_LAYER_designcheck calculator texts model)
 set(QUENLOR_LAYER_designfile texts model)
-set(QUENLOR_LAYER_app designcheck calculator texts model)
+set(QUENLOR_LAYER_app designfile designcheck calculator texts model)
 set(QUENLOR_LAYER_automation app designfile model)
 set(QUENLOR_LAYER_ui app designfile)
 # main/ holds two programs: `quenlor` links automation and app, `quenlor-window` the window.

@@ -16,6 +16,7 @@
 
 #include "designcheck/check.h"
 #include "calculator/calculator.h"
+#include "model/controlnames.h"
 #include "model/form.h"
 #include "texts/interfacetexts.h"
 
@@ -64,8 +65,8 @@ private:
     const texts::TextTable& texts_;
     Calculator& calculator_;
 
-    TextBox& box(const char* name) const { return form_.textBox(name); }
-    Control& control(const char* name) const { return form_.control(name); }
+    TextBox& box(std::string_view name) const { return form_.textBox(name); }
+    Control& control(std::string_view name) const { return form_.control(name); }
 
     RadioGroup& chkSource = form_.radioGroup("chkSource");
     TextBox& chkFaraday = box("chkFaraday");
@@ -101,14 +102,14 @@ private:
     Control& revApply = control("revApply");
 
     // Where Apply enters the design.
-    TextBox& rxNapon = box("rxNapon");
-    TextBox& rxBrojPloca = box("rxBrojPloca");
-    TextBox& txtStak = box("txtStak");
-    TextBox& txtDuzina = box("txtDuzina");
-    TextBox& txtSirina = box("txtSirina");
-    TextBox& txtRadniA = box("txtRadniA");
-    PageControl& pgVrstaElektrode = form_.pageControl("pgVrstaElektrode");
-    Control& pgFlatPlate = control("pgFlatPlate");
+    TextBox& rxNapon = box(kSupplyVolts);
+    TextBox& rxBrojPloca = box(kSeriesPlates);
+    TextBox& txtStak = box(kStacks);
+    TextBox& txtDuzina = box(kPlateLength);
+    TextBox& txtSirina = box(kPlateWidth);
+    TextBox& txtRadniA = box(kOperatingAmps);
+    PageControl& pgVrstaElektrode = form_.pageControl(kPages);
+    Control& pgFlatPlate = control(kFlatPlatePage);
 
     // chkSource's items, in order: the two gasket shapes and the tube of the flat plate page, the two
     // gasket shapes of the unipolar page.

@@ -2,153 +2,49 @@
 #include "designfile/buildsheet.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 
 #include "designfile/design.h"
 #include "designfile/designnames.h"
+#include "model/controlnames.h"
 
 namespace quenlor::designfile {
 namespace {
 
-// A field with the labels whose captions make its caption, as they stand beside it on screen.
-struct LineSource {
-    std::string_view field;
-    std::vector<std::string_view> labels;
-};
-
-// A group of fields under the caption of a control (a group box or a panel's title label); none for a
-// page that is one group.
-struct GroupSpec {
-    std::string_view heading;
-    std::vector<LineSource> lines;
-};
-
-struct PageSpec {
-    std::string_view page;
-    std::vector<GroupSpec> groups;
-};
-
-// The cell pages as the window shows them, hidden fields left out.
-const std::vector<PageSpec>& sheetPages()
-{
-    static const std::vector<PageSpec> pages{
-        {"pgFlatPlate",
-         {{"gbVoltsFlatPlate",
-           {{"rxNapon", {"lblOperatingVolts"}},
-            {"rxBrojPloca", {"lblSeriesPlates"}},
-            {"txtStak", {"lblStacks"}},
-            {"txtNapon", {"lblVoltsPerWaterCell"}},
-            {"txtCelija", {"lblWaterCell"}}}},
-          {"lblRectanglePlates",
-           {{"txtDuzina", {"lblPlateLength"}},
-            {"txtSirina", {"lblPlateWidth"}},
-            {"txtPovrsina", {"lblPlateSQ"}},
-            {"txtRadniA", {"lblOperatingAmperPerStack"}},
-            {"txtOptimalniA", {"lblOptimalAmperPerStack"}},
-            {"txtTotalAmps", {"lblTotalAmp"}},
-            {"txtVati", {"lblWat"}},
-            {"txtLPMP", {"lblLPMRectangle", "Label34"}},
-            {"txtH2", {"lblLPMRectangle", "Label32"}},
-            {"txtO2", {"lblLPMRectangle", "Label33"}},
-            {"txtGDuzina", {"lblGeneratorSizeRectangled", "lblLength"}},
-            {"txtGSirina", {"lblGeneratorSizeRectangled", "lblWidth"}},
-            {"txtGDebljina", {"lblGeneratorSizeRectangled", "lblDepthR"}},
-            {"txtSeparationCellFlat1", {"lblGeneratorSizeRectangled", "lblSeparationCellFlat1"}}}},
-          {"lblCirclePlates",
-           {{"txtDuzinaK", {"lblRoundGasketInside"}},
-            {"txtPovrsinaKruga", {"lblSQRound"}},
-            {"txtPovrsinaK", {"lblTotalSQRound"}},
-            {"txtRadniAK", {"lblOperatingAmpsPerStackRound"}},
-            {"txtOptimalniAK", {"lblOptionalAmpsPerStackRound"}},
-            {"txtTotalAmpsK", {"lblTotalAmpsRonud"}},
-            {"txtVatiK", {"lblWatsRound"}},
-            {"txtLPMPK", {"Label29", "Label37"}},
-            {"txtH2K", {"Label29", "Label35"}},
-            {"txtO2K", {"Label29", "Label36"}},
-            {"txtGPrecnik", {"lblgeneratorSizeRound", "lblDiameter"}},
-            {"txtGDebljina1", {"lblgeneratorSizeRound", "lblDepthC"}},
-            {"txtSeparationCellRound1", {"lblgeneratorSizeRound", "lblSeparationCellRound1"}}}},
-          {"lblTubesCell1",
-           {{"txtPrecnikU", {"lblCenterTubeDiameter"}},
-            {"txtDuzinaU", {"lblTubeLength"}},
-            {"txtPovrsinaU", {"lblSurfaceSQ"}},
-            {"txtOperativniU", {"lblOperatingAmpsTubes"}},
-            {"txtOptimalniU", {"lblOptimalAmpsTubes"}},
-            {"txtTotalAmpsTube", {"lblTotalAmpsTube"}},
-            {"txtVati1", {"lblWatsTubes"}},
-            {"txtLPMPC", {"lblLPMTubes", "Label58"}},
-            {"txtH3", {"lblLPMTubes", "Label56"}},
-            {"txtO3", {"lblLPMTubes", "Label57"}}}}}},
-        {"TabSheet2",
-         {{"gbVoltsFlatPlate1",
-           {{"rxNapon1", {"lblOperatingVolts1"}},
-            {"rxBrojPloca1", {"lblSeriesPlates1"}},
-            {"txtStak1", {"lblStacks1"}},
-            {"txtNapon1", {"lblVoltsPerWaterCell1"}},
-            {"txtCelija1", {"lblWaterCell1"}}}},
-          {"lblRectanglePlates1",
-           {{"txtDuzina1", {"lblPlateLength1"}},
-            {"txtSirina1", {"lblPlateWidth1"}},
-            {"txtPovrsina1", {"lblPlateSQ1"}},
-            {"txtRadniA1", {"lblOperatingAmperPerStack1"}},
-            {"txtOptimalniA1", {"lblOptimalAmperPerStack1"}},
-            {"txtTotalAmps1", {"lblTotalAmp1"}},
-            {"txtMaximumAmpsPerPath", {"lblMaximumAmpsPerPath"}},
-            {"txtVati2", {"lblWat1"}},
-            {"txtLPMP1", {"lblLPMRectangle1", "Label40"}},
-            {"txtH4", {"lblLPMRectangle1", "Label38"}},
-            {"txtO4", {"lblLPMRectangle1", "Label39"}},
-            {"txtHHOPerPath", {"lblHHOPerPath"}},
-            {"txtGDuzina1", {"lblGeneratorSizeRectangled1", "lblLength1"}},
-            {"txtGSirina1", {"lblGeneratorSizeRectangled1", "lblWidth1"}},
-            {"txtGDebljina2", {"lblGeneratorSizeRectangled1", "lblDepthR1"}},
-            {"txtSeparationCellFlat2", {"lblGeneratorSizeRectangled1", "lblSeparationCellFlat2"}}}},
-          {"lblCirclePlates1",
-           {{"txtDuzinaK1", {"lblRoundGasketInside1"}},
-            {"txtPovrsinaKruga1", {"lblSQRound1"}},
-            {"txtRadniAK1", {"lblOperatingAmpsPerStackRound1"}},
-            {"txtOptimalniAK1", {"lblOptionalAmpsPerStackRound1"}},
-            {"txtTotalAmpsK1", {"lblTotalAmpsRonud1"}},
-            {"txtMaximumAmpsPerPathCircle", {"lblMaximumAmpsPerPathCircle"}},
-            {"txtVatiK1", {"lblWatsRound1"}},
-            {"txtLPMPK1", {"Label30", "Label43"}},
-            {"txtH2K1", {"Label30", "Label41"}},
-            {"txtO2K1", {"Label30", "Label42"}},
-            {"txtHHOPerPath1", {"lblHHOPerPath1"}},
-            {"txtGPrecnik1", {"lblgeneratorSizeRound1", "lblDiameter1"}},
-            {"txtGDebljina3", {"lblgeneratorSizeRound1", "lblDepthC1"}},
-            {"txtSeparationCellRound2", {"lblgeneratorSizeRound1", "lblSeparationCellRound2"}}}}}},
-        {"pgCellDimension",
-         {{"",
-           {{"txtDuzinaKrajnjePloce", {"lblEndPlateLength"}},
-            {"txtSirinaKrajnjePloce", {"lblEndPlateWidth"}},
-            {"txtPrecnikKrajnjePloce", {"lblEndPlateDiameter"}},
-            {"txtDebljinaKrajnjePloce", {"lblEndPlateThickness"}},
-            {"txtBrojKrajnjihPloca", {"lblNumOfEndPlates"}},
-            {"txtKrajnjaPlocaDebljina", {"lblDepthSize", "lblNumOfEndPlates"}},
-            {"txtDebljinaPloce", {"lblPlateThickness"}},
-            {"txtDebljinaPloca", {"lblDepthSize", "lblPlateThickness"}},
-            {"txtRazmakPloce", {"lblPlateSpacing"}},
-            {"txtDebljinaDihtunga", {"lblGasketThickness"}},
-            {"txtDebljinaDihtunga1", {"lblDepthSize", "lblGasketThickness"}},
-            {"txtBrojDihtunga", {"lblNumOfGaskets"}},
-            {"txtSeparationGaskets", {"lblSeparationGaskets"}},
-            {"txtUkupno", {"lblTotalDepth"}},
-            {"txtSeparationCellFlat", {"lblSeparationCellFlat"}},
-            {"txtSeparationCellRound", {"lblSeparationCellRound"}}}}}},
-    };
-    return pages;
-}
+// The cell pages in the order the sheet prints them; each field of the caption table on one of them
+// makes a line, in the table's order.
+constexpr std::string_view kSheetPages[]{"pgFlatPlate", "TabSheet2", "pgCellDimension"};
 
 // One stack as it is assembled: its plates, gaskets, depth and end plates.
-const std::vector<LineSource>& stackLines()
+constexpr std::string_view kStackFields[]{"txtBrojDihtunga", "txtUkupno", "txtDuzinaKrajnjePloce",
+                                          "txtSirinaKrajnjePloce", "txtPrecnikKrajnjePloce"};
+
+const FieldCaption& captionOf(std::string_view field)
 {
-    static const std::vector<LineSource> lines{{"txtBrojDihtunga", {"lblNumOfGaskets"}},
-                                               {"txtUkupno", {"lblTotalDepth"}},
-                                               {"txtDuzinaKrajnjePloce", {"lblEndPlateLength"}},
-                                               {"txtSirinaKrajnjePloce", {"lblEndPlateWidth"}},
-                                               {"txtPrecnikKrajnjePloce", {"lblEndPlateDiameter"}}};
-    return lines;
+    const auto captions = fieldCaptions();
+    const auto found = std::ranges::find(captions, field, &FieldCaption::field);
+    if (found == captions.end())
+        throw std::logic_error("no caption for " + std::string(field));
+    return *found;
+}
+
+const Control& pageOf(const Control& control)
+{
+    const Control* page = &control;
+    while (page->kind() != ControlKind::Page && page->parent() != nullptr)
+        page = page->parent();
+    return *page;
+}
+
+// A group's heading: a group box's caption, a panel's title, none for the fields on the page itself.
+std::string groupHeading(const Form& form, const Control& container)
+{
+    if (container.kind() == ControlKind::Page)
+        return {};
+    if (const auto title = panelTitle(container.name()))
+        return trimmed(form.control(*title).caption());
+    return trimmed(container.caption());
 }
 
 // A control's value as the sheet shows it: a box's text without padding, a radio group's item.
@@ -169,12 +65,9 @@ bool isInput(std::string_view name)
            std::find(check.begin(), check.end(), name) != check.end();
 }
 
-SheetLine line(const Form& form, const LineSource& source)
+SheetLine line(const Form& form, const FieldCaption& source)
 {
-    std::string caption;
-    for (const std::string_view label : source.labels)
-        caption += (caption.empty() ? "" : ": ") + trimmed(form.control(label).caption());
-    return {caption, shownValue(form.control(source.field)), isInput(source.field)};
+    return {sheetCaption(form, source), shownValue(form.control(source.field)), isInput(source.field)};
 }
 
 // The lines of a value, whatever ends them: CR LF, CR or LF.
@@ -218,6 +111,16 @@ std::string htmlValue(const std::string& value)
 
 } // namespace
 
+std::string sheetCaption(const Form& form, const FieldCaption& field)
+{
+    std::string caption;
+    for (const std::string_view label : {field.heading, field.caption}) {
+        if (!label.empty())
+            caption += (caption.empty() ? "" : ": ") + trimmed(form.control(label).caption());
+    }
+    return caption;
+}
+
 std::string plateOrder(int plates)
 {
     std::string order = "+";
@@ -230,24 +133,30 @@ BuildSheet buildSheet(const Form& form, const texts::TextTable& texts)
 {
     using namespace texts;
     BuildSheet sheet;
-    sheet.title = trimmed(form.control("frmKalkulator").caption()) + ": " + texts.current(kSheetTitle);
+    sheet.title = trimmed(form.control(kWindowName).caption()) + ": " + texts.current(kSheetTitle);
 
-    const auto plates = static_cast<int>(form.spinBox("rxBrojPloca").value());
+    const auto plates = static_cast<int>(form.spinBox(kSeriesPlates).value());
     SheetSection stack{1, texts.current(kSheetStack), {}, texts.current(kSheetPlateLegend)};
-    stack.lines.push_back({texts.current(kSheetUnits), shownValue(form.control("radSistem")), false});
+    stack.lines.push_back({texts.current(kSheetUnits), shownValue(form.control(kUnitSwitch)), false});
     stack.lines.push_back({texts.current(kSheetPlateOrder), plateOrder(plates), false});
-    for (const LineSource& source : stackLines())
-        stack.lines.push_back(line(form, source));
+    for (const std::string_view field : kStackFields)
+        stack.lines.push_back(line(form, captionOf(field)));
     sheet.sections.push_back(std::move(stack));
 
-    for (const PageSpec& page : sheetPages()) {
-        sheet.sections.push_back({1, trimmed(form.control(page.page).caption()), {}, {}});
-        for (const GroupSpec& group : page.groups) {
-            SheetSection section{
-                2, group.heading.empty() ? "" : trimmed(form.control(group.heading).caption()), {}, {}};
-            for (const LineSource& source : group.lines)
-                section.lines.push_back(line(form, source));
-            sheet.sections.push_back(std::move(section));
+    // A group for each run of fields in one container, hidden fields left out.
+    for (const std::string_view pageName : kSheetPages) {
+        const Control& page = form.control(pageName);
+        sheet.sections.push_back({1, trimmed(page.caption()), {}, {}});
+        const Control* container = nullptr;
+        for (const FieldCaption& field : fieldCaptions()) {
+            const Control* control = form.find(field.field);
+            if (control == nullptr || !control->visible() || &pageOf(*control) != &page)
+                continue;
+            if (control->parent() != container) {
+                container = control->parent();
+                sheet.sections.push_back({2, groupHeading(form, *container), {}, {}});
+            }
+            sheet.sections.back().lines.push_back(line(form, field));
         }
     }
 

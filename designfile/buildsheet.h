@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/fieldcaptions.h"
 #include "model/form.h"
 #include "texts/interfacetexts.h"
 
@@ -33,6 +34,10 @@ struct BuildSheet {
 
 // The sheet of the design on screen, its captions in the interface's language.
 BuildSheet buildSheet(const Form& form, const texts::TextTable& texts);
+
+// A field's caption as the sheet prints it: the heading of its column, where it has one, and the label
+// beside it, as they stand on screen.
+std::string sheetCaption(const Form& form, const FieldCaption& field);
 
 // The plates of one stack from the positive end: for 8 plates "+ n n n n n n -".
 std::string plateOrder(int plates);

@@ -5,11 +5,10 @@
 #include <charconv>
 
 #include "designfile/designnames.h"
+#include "model/controlnames.h"
 
 namespace quenlor::designfile {
 namespace {
-
-constexpr std::string_view kUnitSwitch = "radSistem";
 
 const std::string* textOf(const Texts& texts, std::string_view name)
 {
@@ -40,17 +39,6 @@ void enter(Control& control, const std::string& text)
 
 } // namespace
 
-std::string_view unitsName(Units units) { return units == Units::Centimetres ? "centimetres" : "inches"; }
-
-std::optional<Units> unitsNamed(std::string_view name)
-{
-    for (const Units units : {Units::Centimetres, Units::Inches}) {
-        if (name == unitsName(units))
-            return units;
-    }
-    return std::nullopt;
-}
-
 std::string inputText(const Control& control)
 {
     if (const auto* box = dynamic_cast<const TextBox*>(&control))
@@ -62,7 +50,8 @@ std::string inputText(const Control& control)
 
 Units currentUnits(const Form& form)
 {
-    return form.radioGroup(kUnitSwitch).itemIndex() == 0 ? Units::Centimetres : Units::Inches;
+    return form.radioGroup(kUnitSwitch).itemIndex() == unitItem(Units::Centimetres) ? Units::Centimetres
+                                                                                    : Units::Inches;
 }
 
 std::string trimmed(std::string_view text)
@@ -114,7 +103,7 @@ std::optional<BadItem> findBadItem(const Form& form, const Design& design)
 
 void applyDesign(Form& form, const Design& design)
 {
-    form.radioGroup(kUnitSwitch).userSelect(static_cast<int>(design.units));
+    form.radioGroup(kUnitSwitch).userSelect(unitItem(design.units));
     for (const std::string_view name : designInputs()) {
         if (const std::string* text = textOf(design.inputs, name))
             enter(form.control(name), *text);

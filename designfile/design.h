@@ -10,15 +10,9 @@
 #include <vector>
 
 #include "model/form.h"
+#include "model/units.h"
 
 namespace quenlor::designfile {
-
-// The unit system, numbered as the items of the unit switch radSistem.
-enum class Units { Centimetres = 0, Inches = 1 };
-
-// "centimetres" or "inches", as design files and batch files name them.
-std::string_view unitsName(Units units);
-std::optional<Units> unitsNamed(std::string_view name);
 
 // Input name and text, in the order they were taken or read.
 using Texts = std::vector<std::pair<std::string, std::string>>;

@@ -42,10 +42,9 @@ bool writeTold(const Form& form, const texts::TextTable& texts, std::string_view
 
 } // namespace
 
-std::string refusalMessage(const Refusal& refusal, const std::filesystem::path& file,
-                           const texts::TextTable& texts)
+std::string refusalMessage(const Refusal& refusal, std::string_view source, const texts::TextTable& texts)
 {
-    std::vector<std::string> values{file.string()};
+    std::vector<std::string> values{std::string(source)};
     values.insert(values.end(), refusal.details.begin(), refusal.details.end());
     return texts::fillIn(texts.current(messageKey(refusal.fault)), values);
 }
@@ -54,7 +53,7 @@ bool openDesignFile(Form& form, const texts::TextTable& texts, const std::filesy
                     const std::function<void()>& startOver)
 {
     const auto refuse = [&](const Refusal& refusal) {
-        form.host().showMessage(refusalMessage(refusal, file, texts));
+        form.host().showMessage(refusalMessage(refusal, file.string(), texts));
         return false;
     };
     std::string text;

@@ -14,9 +14,8 @@
 
 namespace quenlor::designfile {
 
-// The message that says why a file was refused.
-std::string refusalMessage(const Refusal& refusal, const std::filesystem::path& file,
-                           const texts::TextTable& texts);
+// The message that says why a design was refused; `source` names what held it: a file, or a batch's line.
+std::string refusalMessage(const Refusal& refusal, std::string_view source, const texts::TextTable& texts);
 
 // Reads and checks a design file against the form before anything changes: a file that cannot be read
 // or is refused is told in a message and changes nothing. Otherwise `startOver` puts the calculator

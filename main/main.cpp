@@ -13,6 +13,7 @@
 #include "app/startup.h"
 #include "automation/batch.h"
 #include "automation/checkedoutput.h"
+#include "automation/commands.h"
 #include "automation/script.h"
 #include "automation/scriptinput.h"
 #include "model/errors.h"
@@ -47,7 +48,7 @@ int runScript(const quenlor::Options& options, quenlor::Separators separators, c
 
 int main(int argc, char** argv)
 {
-    auto read = quenlor::readLaunch(argc, argv, std::cout, std::cerr);
+    auto read = quenlor::readLaunch(argc, argv, quenlor::automation::scriptCommandWords(), std::cout, std::cerr);
     if (const int* exitCode = std::get_if<int>(&read))
         return *exitCode;
     quenlor::Launch& launch = std::get<quenlor::Launch>(read);

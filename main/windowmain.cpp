@@ -17,7 +17,9 @@ int main(int argc, char** argv)
     const char* const executable = argv[1];
     int commandLineCount = argc - quenlor::kHandoverArguments;
     char** const commandLine = argv + quenlor::kHandoverArguments;
-    auto read = quenlor::readLaunch(commandLineCount, commandLine, std::cout, std::cerr);
+    // `quenlor` answered --help before it handed the run over, so the help's list of script commands,
+    // which only `quenlor` links, is never printed here.
+    auto read = quenlor::readLaunch(commandLineCount, commandLine, {}, std::cout, std::cerr);
     if (const int* exitCode = std::get_if<int>(&read))
         return *exitCode;
     quenlor::Launch& launch = std::get<quenlor::Launch>(read);

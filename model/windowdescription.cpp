@@ -290,6 +290,7 @@ UnpackedRows<ControlSpec> controlTree() { return unpackedRows<kControls>(); }
 
 std::span<const std::string_view> unitSwitchItems()
 {
+    // In the order of Units (model/units.h).
     static constexpr std::string_view items[]{"Metric (in cm-s)", "Angloamerican (in inch-s)"};
     return items;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/controlnames.h"
 #include "model/controls.h"
 #include "model/packedtexts.h"
 
@@ -41,8 +42,6 @@ struct ControlSpec {
     std::string_view caption;
     Shown shown = Shown::Yes;
 };
-
-inline constexpr std::string_view kWindowName = "frmKalkulator";
 
 // The text boxes and spin boxes, in catalogue order (the order `dump` prints).
 UnpackedRows<FieldSpec> fieldCatalogue();

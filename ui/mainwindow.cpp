@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <map>
 
+#include "model/controlnames.h"
+#include "model/fieldcaptions.h"
 #include "model/windowdescription.h"
 #include "ui/accessibletext.h"
 #include "ui/applicationicon.h"
@@ -232,10 +234,10 @@ MainWindow::MainWindow(Application& calculator)
     layout->setSpacing(0);
     layout->setMenuBar(menuBar_);
     // The unit switch across the top, the pages filling the middle, the bar with the close button below.
-    widget("radSistem")->setFixedHeight(placementOf("radSistem")->height);
-    widget("Panel1")->setFixedHeight(placementOf("Panel1")->height);
-    for (const char* name : {"radSistem", "pgVrstaElektrode", "Panel1"})
-        layout->addWidget(widget(name), std::string_view(name) == "pgVrstaElektrode" ? 1 : 0);
+    widget(kUnitSwitch)->setFixedHeight(placementOf(kUnitSwitch)->height);
+    widget(kBottomBar)->setFixedHeight(placementOf(kBottomBar)->height);
+    for (const std::string_view name : {kUnitSwitch, kPages, kBottomBar})
+        layout->addWidget(widget(name), name == kPages ? 1 : 0);
     pages_->setCurrentIndex(0);
 
     // The pages are tall enough for every control at the design size; smaller, they scroll.
@@ -314,8 +316,8 @@ void MainWindow::showAbout()
     const QString version =
         QString::fromStdString(fillIn(calculator_.texts().current(kAboutVersion), {QUENLOR_VERSION}));
     const QString about = windowTitle() + "\n" + version + "\n\n" + text(kAboutLicence) + "\n\n" +
-                          displayText(form_.control("Label1").caption()) + "\n" +
-                          displayText(form_.control("Label2").caption());
+                          displayText(form_.control(kCreditsLine1).caption()) + "\n" +
+                          displayText(form_.control(kCreditsLine2).caption());
     QMessageBox box(QMessageBox::Information, text(kAboutTitle), about, QMessageBox::NoButton, this);
     box.setObjectName("about");
     box.setDefaultButton(box.addButton(text(kOkButton), QMessageBox::AcceptRole));
@@ -445,8 +447,8 @@ void MainWindow::buildControl(Control& control)
     }
     case ControlKind::Label: built = new QLabel(parent); break;
     case ControlKind::Image:
-        built = new PictureView(control.name() == "Image1" ? Picture::CellCrossSections : Picture::UnipolarWiring,
-                                control.name() != "Image2", parent);
+        built = new PictureView(control.name() == kCellPicture ? Picture::CellCrossSections : Picture::UnipolarWiring,
+                                control.name() != kWiringPicture, parent);
         break;
     case ControlKind::Memo: {
         auto* memo = new QPlainTextEdit(parent);
@@ -462,7 +464,7 @@ void MainWindow::buildControl(Control& control)
     }
     case ControlKind::Button: {
         auto* button = new QPushButton(parent);
-        if (control.name() == "kmdZatvori") {
+        if (control.name() == kCloseButton) {
             button->setIcon(closeGlyph());
             button->setIconSize(QSize(16, 16));
         }
@@ -595,11 +597,11 @@ std::vector<QWidget*> MainWindow::tabChain() const
     if (page >= 0 && page < static_cast<int>(pageControls_.size()))
         collectTabStops(*pageControls_[static_cast<std::size_t>(page)], candidates);
     // The unit selection is one stop: its selected item, or the first while none is selected.
-    if (auto* units = static_cast<RadioBox*>(widgetOf(form_.control("radSistem")))) {
-        const int selected = form_.radioGroup("radSistem").itemIndex();
+    if (auto* units = static_cast<RadioBox*>(widgetOf(form_.control(kUnitSwitch)))) {
+        const int selected = form_.radioGroup(kUnitSwitch).itemIndex();
         candidates.push_back(units->item(selected >= 0 ? selected : 0));
     }
-    collectTabStops(form_.control("Panel1"), candidates);
+    collectTabStops(form_.control(kBottomBar), candidates);
     // Any stop that takes the focus: the toolkit itself takes Tab from the unselected items of the unit
     // selection, and at times from the selected one too.
     std::vector<QWidget*> chain;
@@ -662,7 +664,7 @@ void MainWindow::createShortcuts()
     actionQuit = action({QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
     actionInstructions = action({QKeySequence(Qt::Key_F1)}, [this] {
         const auto instructions = std::find_if(pageControls_.begin(), pageControls_.end(),
-                                               [](const Control* page) { return page->name() == "TabSheet1"; });
+                                               [](const Control* page) { return page->name() == kInstructionsPage; });
         showPage(static_cast<int>(instructions - pageControls_.begin()));
     });
     // The next and the previous page, round.
@@ -678,12 +680,8 @@ QString MainWindow::panelTitle(const Control& container) const
     // A group box or a page shows its title as its caption; a panel as the label across its top.
     if (!container.caption().empty())
         return QString::fromStdString(container.caption());
-    for (const auto& child : form_.controls()) {
-        const Placement* placement = placementOf(child->name());
-        if (child->parent() == &container && child->kind() == ControlKind::Label && placement != nullptr &&
-            (placement->flags & kAlignTop))
-            return QString::fromStdString(child->caption());
-    }
+    if (const auto title = quenlor::panelTitle(container.name()))
+        return QString::fromStdString(form_.control(*title).caption());
     return {};
 }
 
@@ -712,7 +710,7 @@ void MainWindow::describeForScreenReaders(const Control& page)
         }
     }
     // The instructions have no caption of their own: their page's title names them.
-    if (const Control& memo = form_.control("Memo1"); pageOf(memo) == &page)
+    if (const Control& memo = form_.control(kInstructions); pageOf(memo) == &page)
         widgetOf(memo)->setAccessibleName(spokenName({QString::fromStdString(memo.parent()->caption())}));
 }
 

@@ -43,16 +43,6 @@ struct Placement {
 // Every container, text box, spin box and label of the window.
 const std::vector<Placement>& windowLayout();
 
-// The labels that name a field for a screen reader: the caption beside it (above it in the settings
-// groups) and, where the field stands in a column under a heading (LPM, Generator Size), that heading.
-// Both are labels of the field's own container.
-struct FieldCaption {
-    std::string_view field;
-    std::string_view caption;
-    std::string_view heading = {};
-};
-const std::vector<FieldCaption>& fieldCaptions();
-
 // A thin raised vertical line, 3 pixels wide, between the columns of a container.
 struct Bevel {
     std::string_view container;

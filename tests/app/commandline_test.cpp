@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -18,12 +19,12 @@ struct Parsed {
     std::string err;
 };
 
-Parsed parse(std::vector<const char*> arguments)
+Parsed parse(std::vector<const char*> arguments, std::vector<std::string_view> scriptCommands = {"edit", "get"})
 {
     arguments.insert(arguments.begin(), "quenlor");
     std::ostringstream out;
     std::ostringstream err;
-    auto result = parseCommandLine(static_cast<int>(arguments.size()), arguments.data(), out, err);
+    auto result = parseCommandLine(static_cast<int>(arguments.size()), arguments.data(), scriptCommands, out, err);
     return {std::move(result), out.str(), err.str()};
 }
 
@@ -105,6 +106,30 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndEndWithZero)
     EXPECT_EQ(std::get<int>(version.result), 0);
     EXPECT_EQ(version.out.substr(0, version.out.find('\n')), "quenlor 0.2.0");
     EXPECT_NE(version.out.find("GPL-3.0-or-later"), std::string::npos);
+}
+
+// The help lists the script commands it is given, in their order, and breaks its lines before column 79
+// however long the list grows.
+TEST(CommandLine, HelpListsTheScriptCommandsWithinItsWidth)
+{
+    const std::vector<std::string_view> words{
+        "first", "second", "a-rather-long-command-word", "third", "fourth", "fifth", "sixth", "seventh", "eighth",
+        "ninth", "last"};
+    const std::string help = parse({"--help"}, words).out;
+    std::string flowing; // the script mode's paragraph with its line breaks and indents taken out
+    const std::size_t start = help.find("Script mode:\n") + std::string("Script mode:\n").size();
+    std::size_t at = start;
+    for (std::size_t end; (end = help.find('\n', at)) != std::string::npos && help.compare(at, 2, "  ") == 0;
+         at = end + 1) {
+        const std::string line = help.substr(at, end - at);
+        EXPECT_LE(line.size(), 78u) << line;
+        EXPECT_NE(line[2], ' ') << line;
+        flowing += (flowing.empty() ? "" : " ") + line.substr(2);
+    }
+    EXPECT_NE(flowing.find("(first, second, a-rather-long-command-word, third, fourth, fifth, sixth, seventh, "
+                           "eighth, ninth, last)"),
+              std::string::npos)
+        << flowing;
 }
 
 } // namespace

@@ -91,13 +91,13 @@ std::vector<Row> rows()
     std::vector<Row> rows;
     for (int i = 0; i < 30; ++i) {
         Row row;
-        row.design.units = i % 3 == 0 ? designfile::Units::Centimetres : designfile::Units::Inches;
+        row.design.units = i % 3 == 0 ? Units::Centimetres : Units::Inches;
         row.design.inputs = {{"rxNapon", std::to_string(10 + i) + ".5"},
                              {"rxBrojPloca", std::to_string(2 + i % 11)},
                              {"txtDuzina", i % 7 == 0 ? "x" : std::to_string(3 + i % 4)},
                              {"rxBrojPloca1", std::to_string(3 + i % 5)},
                              {"txtDebljinaPloce", i % 10 == 4 ? "" : "0.0" + std::to_string(50 + i)}};
-        row.csv = "row " + std::to_string(i) + "," + std::string(designfile::unitsName(row.design.units));
+        row.csv = "row " + std::to_string(i) + "," + std::string(unitsName(row.design.units));
         for (const auto& [name, text] : row.design.inputs)
             row.csv += "," + text;
         // An empty cell keeps the first-run text: the fresh start below must not enter it.
@@ -202,6 +202,27 @@ TEST(Batch, WorkersStartedAtOnceReadTheCatalogueAlike)
     for (std::size_t row = 1; row < written.size(); ++row) {
         SCOPED_TRACE(row);
         EXPECT_NE(written[row].fields[warnings].find("Iznad 2.5 volti po celiji"), std::string::npos);
+    }
+}
+
+// A row whose units or item number opening a design file would refuse is refused with the same message,
+// its line standing for the file, and computes nothing.
+TEST(Batch, ARowIsRefusedAsADesignFileIs)
+{
+    Batch batch(Separators{});
+    const Batch::Outcome outcome =
+        batch.run("name,units,chkSource\nfar,inches,5\nmetric,mm,0\nfine,centimetres,4\n", ResultFormat::Csv);
+    EXPECT_EQ(outcome.failedRows, 2);
+    const std::vector<CsvRecord> written = readAll(outcome.output);
+    ASSERT_EQ(written.size(), 4u);
+    EXPECT_EQ(written[1].fields.back(),
+              "line 2 cannot be opened: the input chkSource is not an item number from 0 to 4.");
+    EXPECT_EQ(written[2].fields.back(),
+              "line 3 cannot be opened: its \"units\" are not \"centimetres\" or \"inches\".");
+    EXPECT_EQ(written[3].fields.back(), "");
+    for (const std::size_t refused : {1u, 2u}) {
+        const std::vector<std::string>& fields = written[refused].fields;
+        EXPECT_TRUE(std::all_of(fields.begin() + 1, fields.end() - 1, [](const std::string& f) { return f.empty(); }));
     }
 }
 

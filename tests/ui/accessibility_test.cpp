@@ -13,6 +13,7 @@
 #include <string>
 
 #include "designcheck/page.h"
+#include "model/fieldcaptions.h"
 #include "model/windowdescription.h"
 #include "tests/support/everypage.h"
 #include "tests/support/windowfixture.h"
