@@ -31,7 +31,7 @@ Separators separatorsFromLocale()
 {
     Separators separators;
     // C.UTF-8 is the usual locale of containers and build machines, and asking the C library for it
-    // reads its locale files: a tenth of the script mode's start, for the defaults.
+    // reads its locale files at every start, only to give the defaults.
     if (isCLocale(numericLocaleName()))
         return separators;
     locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));

@@ -29,8 +29,8 @@ std::string searchLanguage(const std::vector<std::string>& arguments, const Envi
 std::optional<std::filesystem::path> findExecutableCatalogue(const std::filesystem::path& executable,
                                                              const std::string& language)
 {
-    // Each candidate is written into one buffer: a path object splits itself into components, and
-    // building the 25 candidates as paths took a tenth of the script mode's start.
+    // Each candidate is written into one buffer: a path object would split itself into components for
+    // each of the 25 candidates, at every start.
     const std::string folder = executable.parent_path().string();
     const std::string name = executable.stem().string();
     std::string candidate;

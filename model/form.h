@@ -78,8 +78,8 @@ public:
 
     // From the mark on, each control's state is kept just before its first change, so that
     // restoreMark() returns to the moment of the mark by putting back only what changed since. A
-    // session changes some dozens of the calculator's 313 controls: copying every one of them at each
-    // start took a tenth of the script mode's start-up. A new mark forgets the old one.
+    // session changes some dozens of the calculator's 313 controls, so copying every one of them at
+    // each start would be most of the work. A new mark forgets the old one.
     void mark();
     bool marked() const { return marked_; }
     // Puts every control changed since the mark back as it was then, running no handler; nothing
