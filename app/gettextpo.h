@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// libgettextpo, opened when the first catalogue is read. Most runs read none, and loading the library
-// (with libunistring behind it) and binding its symbols at every start cost the script mode about a
-// fifth of its start-up.
+// libgettextpo, opened when the first catalogue is read. Most runs read none, and linked, the library
+// (with libunistring behind it) would be loaded and its symbols bound at every start, which would add
+// about half to the script mode's start-up.
 
 #include <gettext-po.h>
 

@@ -31,20 +31,16 @@ Separators separatorsFromLocale()
 {
     Separators separators;
     // C.UTF-8 is the usual locale of containers and build machines, and asking the C library for it
-    // reads its locale files: a tenth of the script mode's start, for the defaults.
+    // reads its locale files at every start, only to give the defaults.
     if (isCLocale(numericLocaleName()))
         return separators;
     locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr))
         return separators; // a locale this system does not have: the defaults
-    // Read while the locale is this thread's own: the statically linked C library's nl_langinfo_l()
-    // answers from the thread's locale whatever locale it is given, so it gave the C locale's "." there.
-    const locale_t previous = uselocale(locale);
-    if (const char* decimal = nl_langinfo(RADIXCHAR); decimal != nullptr && *decimal != '\0')
+    if (const char* decimal = nl_langinfo_l(RADIXCHAR, locale); decimal != nullptr && *decimal != '\0')
         separators.decimal = decimal;
-    if (const char* thousand = nl_langinfo(THOUSEP); thousand != nullptr && *thousand != '\0')
+    if (const char* thousand = nl_langinfo_l(THOUSEP, locale); thousand != nullptr && *thousand != '\0')
         separators.thousand = thousand;
-    uselocale(previous);
     freelocale(locale);
     return separators;
 }

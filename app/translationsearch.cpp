@@ -29,32 +29,17 @@ std::string searchLanguage(const std::vector<std::string>& arguments, const Envi
 std::optional<std::filesystem::path> findExecutableCatalogue(const std::filesystem::path& executable,
                                                              const std::string& language)
 {
-    // Every start looks for up to 25 files, nearly always in vain, and on a virtual machine each stat()
-    // costs microseconds. Each candidate is written into one buffer (a path object would split itself
-    // into components for each of them), and each folder below the executable's is asked once: none
-    // of the files a missing folder would hold is asked for.
+    // Each candidate is written into one buffer: a path object would split itself into components for
+    // each of the 25 candidates, at every start.
     const std::string folder = executable.parent_path().string();
     const std::string name = executable.stem().string();
-    std::vector<std::pair<std::string, bool>> folders; // each folder asked, and whether it is one
-    const auto isFolder = [&folders](const std::string& path) {
-        for (const auto& [known, exists] : folders) {
-            if (known == path)
-                return exists;
-        }
-        struct stat status {};
-        const bool exists = ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-        folders.emplace_back(path, exists);
-        return exists;
-    };
     std::string candidate;
-    const auto isFile = [&candidate, &isFolder](std::initializer_list<std::string_view> parts) {
-        candidate = *parts.begin(); // a folder known to exist
-        for (auto part = parts.begin() + 1; part != parts.end(); ++part) {
-            if (part != parts.begin() + 1 && !isFolder(candidate))
-                return false;
+    const auto isFile = [&candidate](std::initializer_list<std::string_view> parts) {
+        candidate.clear();
+        for (const std::string_view part : parts) {
             if (!candidate.empty() && candidate.back() != '/')
                 candidate += '/';
-            candidate += *part;
+            candidate += part;
         }
         struct stat status {};
         return ::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode);
@@ -82,7 +67,7 @@ std::optional<std::filesystem::path> findExecutableCatalogue(const std::filesyst
     const std::string installed =
         (std::filesystem::path(folder) / kDataFolderFromExecutable / "translations").lexically_normal().string();
     for (const std::string& lang : languages) {
-        if (isFolder(installed) && isFile({installed, name + "." + lang + ".po"}))
+        if (isFile({installed, name + "." + lang + ".po"}))
             return candidate;
     }
     return std::nullopt;

@@ -28,14 +28,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libgettextpo when it reads a catalogue, so neither shows among the linked libraries. Tahoma gives the
 # window its intended look.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libgettextpo0 (>= 0.21)")
-# `quenlor` carries the C library linked in and opens libgettextpo and the character set converters
-# through that copy's own loader, which works only with the shared C library of the same release.
-execute_process(COMMAND getconf GNU_LIBC_VERSION OUTPUT_VARIABLE libc OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(libc MATCHES "^glibc ([0-9]+)\\.([0-9]+)")
-  math(EXPR next_minor "${CMAKE_MATCH_2} + 1")
-  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
-         ", libc6 (>= ${CMAKE_MATCH_1}.${CMAKE_MATCH_2}), libc6 (<< ${CMAKE_MATCH_1}.${next_minor})")
-endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

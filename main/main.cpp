@@ -33,8 +33,8 @@ int runScript(const quenlor::Options& options, quenlor::Separators separators, c
     quenlor::automation::ScriptHost host(out.stream());
     try {
         // The calculator is never taken apart: the process ends with the script and the system takes
-        // its memory back at once, where freeing its few thousand objects one by one would cost a
-        // tenth of a short run. Held by a static pointer, it stays reachable for leak checkers.
+        // its memory back at once, where freeing its few thousand objects one by one would lengthen
+        // every short run. Held by a static pointer, it stays reachable for leak checkers.
         static quenlor::Application* const application = new quenlor::Application(host, std::move(separators), context);
         application->start();
         quenlor::automation::ScriptRunner runner(*application, host, out.stream());

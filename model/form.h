@@ -3,7 +3,6 @@
 // The calculator window as a data model: its named controls, its life from loading to closing, and the
 // guard that sends errors no handler caught to the report of uncaught errors.
 
-#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -24,25 +23,6 @@ namespace quenlor {
 
 // What every control of a form shows and holds, in the form's order of controls.
 using FormState = std::vector<ControlState>;
-
-// A control name's hash from its length and its first and last eight bytes: the names are short
-// identifiers that differ there, and a handler looks controls up by name hundreds of times in a
-// start. Two names alike in all three only share a bucket.
-struct ControlNameHash {
-    std::size_t operator()(std::string_view name) const noexcept
-    {
-        std::uint64_t head = 0;
-        std::uint64_t tail = 0;
-        if (name.size() >= sizeof head) {
-            std::memcpy(&head, name.data(), sizeof head);
-            std::memcpy(&tail, name.data() + name.size() - sizeof tail, sizeof tail);
-        } else {
-            std::memcpy(&head, name.data(), name.size());
-        }
-        const std::uint64_t mixed = head * 0x9E3779B97F4A7C15u ^ (tail + name.size()) * 0xC2B2AE3D27D4EB4Fu;
-        return static_cast<std::size_t>(mixed ^ mixed >> 29);
-    }
-};
 
 class Form {
     // The first block of the controls' memory when the form does not know how many it will hold; each
@@ -98,8 +78,8 @@ public:
 
     // From the mark on, each control's state is kept just before its first change, so that
     // restoreMark() returns to the moment of the mark by putting back only what changed since. A
-    // session changes some dozens of the calculator's 313 controls: copying every one of them at each
-    // start took a tenth of the script mode's start-up. A new mark forgets the old one.
+    // session changes some dozens of the calculator's 313 controls, so copying every one of them at
+    // each start would be most of the work. A new mark forgets the old one.
     void mark();
     bool marked() const { return marked_; }
     // Puts every control changed since the mark back as it was then, running no handler; nothing
@@ -159,7 +139,7 @@ private:
     Pages pages_;
     std::pmr::monotonic_buffer_resource controlMemory_;
     std::vector<std::unique_ptr<Control, Destroy>> controls_;
-    std::pmr::unordered_map<std::string_view, Control*, ControlNameHash> byName_{&controlMemory_};
+    std::pmr::unordered_map<std::string_view, Control*> byName_{&controlMemory_};
     bool marked_ = false;
     std::vector<std::pair<Control*, ControlState>> atMark_; // in the order of their first change
     bool loading_ = true;
