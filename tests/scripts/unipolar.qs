@@ -44,7 +44,8 @@ get txtMaximumAmpsPerPathCircle
 get txtPovrsinaKruga1
 get txtTotalAmps1
 get txtDuzinaKrajnjePloce
-# The circle's maximum follows the plate count at once: 9 plates, 8 water cells.
+# 9 plates, 8 water cells: the total active area follows the plate count at once; the circle's maximum
+# stays what one opening carries.
 click radSistem 1
 edit rxBrojPloca1 "9"
 get txtPovrsinaK1
