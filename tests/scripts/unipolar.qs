@@ -35,7 +35,8 @@ get txtVatiK1
 get txtDuzinaKrajnjePloce
 get txtSirinaKrajnjePloce
 get txtPrecnikKrajnjePloce
-# Switching units leaves the page as it was until one of its inputs changes.
+# Switching units recomputes the page at once; an input change then computes the same figures, and the
+# end plates keep their inch sizes until a size changes.
 click radSistem 0
 get txtMaximumAmpsPerPath
 edit txtRadniA1 "30.0"
