@@ -359,8 +359,10 @@ private:
     const UnipolarPanel rectanglePanel{txtRadniA1,    txtPovrsina1,  txtOptimalniA1, txtMaximumAmpsPerPath,
                                        txtTotalAmps1, txtHHOPerPath, txtLPMP1,       txtH4,
                                        txtO4,         txtVati2};
-    const UnipolarPanel circlePanel{txtRadniAK1,    txtPovrsinaK1,  txtOptimalniAK1, txtMaximumAmpsPerPathCircle,
-                                    txtTotalAmpsK1, txtHHOPerPath1, txtLPMPK1,       txtH2K1,
+    // One path of the circle panel runs through one gasket opening, so its maximum is one circle's, as the
+    // rectangle panel's is one plate's; the total active area of every path stays a figure of its own.
+    const UnipolarPanel circlePanel{txtRadniAK1,    txtPovrsinaKruga1, txtOptimalniAK1, txtMaximumAmpsPerPathCircle,
+                                    txtTotalAmpsK1, txtHHOPerPath1,    txtLPMPK1,       txtH2K1,
                                     txtO2K1,        txtVatiK1};
 
     // "0" lists, in the order their fields are written. Where a list empties a panel's HHO litres per

@@ -45,7 +45,7 @@ void Calculator::unipolarPanelOutputs(const UnipolarPanel& panel, Extended densi
         const Extended waterCells = parse(txtCelija1);
         panel.ampsPerPath.write(fixed2(div(amps, waterCells)));
     }
-    // The maximum follows the two-decimal area the user sees.
+    // The maximum is what one path carries: one plate's or one opening's area, as the page shows it.
     panel.maximumAmpsPerPath.write(fixed2(mul(parse(panel.maximumArea), density)));
     panel.totalAmps.write(panel.amps.text());
     {

@@ -203,7 +203,7 @@ constexpr ControlSpec kControlSource[]{
      "Instructions: Change the values in Red  - Caculations will start automatically. "},
     {"lblInstructions1", Label, "pnlInstrukcije", "Be careful with inputs numbers and decimal points."},
     {"lblInstructions2", Label, "pnlInstrukcije",
-     "HHO milliliters (ML) is based on 0.000375 CFM per amp per Water Cell"},
+     "HHO milliliters (ML) is based on 0.0003689 CFM per amp per Water Cell"},
     {"lblInstructions3", Label, "pnlInstrukcije", "Liter Per Minute is a close guess   "},
     {"lblOperatingVolts1", Label, "gbVoltsFlatPlate1", "Operating Volts DC"},
     {"lblSeriesPlates1", Label, "gbVoltsFlatPlate1", "# Series Plates"},

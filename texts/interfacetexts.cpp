@@ -90,7 +90,7 @@ constexpr Row kRows[] = {
     {"uresourcestrings.rslabel23", "", "lblTotalDepth", Target::Caption},                                         // 52
     {"uresourcestrings.rslblinstructions1", "Be careful with inputs numbers and decimal points.", "lblInstructions1",
      Target::Caption}, // 53
-    {"uresourcestrings.rslblinstructions2", "HHO milliliters (ML) is based on 0.000375 CFM per amp per Water Cell",
+    {"uresourcestrings.rslblinstructions2", "HHO milliliters (ML) is based on 0.0003689 CFM per amp per Water Cell",
      "lblInstructions2", Target::Caption}, // 54
     {"uresourcestrings.rslblinstructions3", "Liter Per Minute is a close guess   ", "lblInstructions3",
      Target::Caption}, // 55

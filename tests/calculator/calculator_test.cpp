@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/startup.h"
+#include "calculator/constants.h"
 #include "tests/support/recording_host.h"
 
 namespace quenlor {
@@ -47,6 +48,19 @@ TEST_F(CalculatorTest, TheMaximumAmpsOfTheTubeFollowTheStoredSurface)
     application.form().radioGroup("radSistem").userSelect(0);
     EXPECT_EQ(text("txtOptimalniU"), "    2.63");
     EXPECT_EQ(text("txtPovrsinaU"), "   31.42");
+}
+
+TEST_F(CalculatorTest, TheInstructionsStateTheGasFactorOfTheFigures)
+{
+    // "HHO ... is based on F CFM per amp per Water Cell": 1000 amps through the first screen's one water
+    // cell of one stack then give 1000 x F cubic feet, 1000 x F x 28.3 litres, a minute.
+    const std::string& sentence = application.form().control("lblInstructions2").caption();
+    const std::size_t unit = sentence.find(" CFM");
+    ASSERT_NE(unit, std::string::npos) << sentence;
+    const std::size_t start = sentence.rfind(' ', unit - 1) + 1;
+    const Extended factor = ParseFloat(sentence.substr(start, unit - start), Separators{});
+    edit("txtRadniA", "1000");
+    EXPECT_EQ(text("txtLPMP"), FormatFixed(1000 * factor * kLitresPerCubicFoot, 3, Separators{}));
 }
 
 TEST_F(CalculatorTest, ADivisionByZeroInAUserEditIsReportedOnce)

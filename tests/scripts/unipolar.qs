@@ -35,7 +35,8 @@ get txtVatiK1
 get txtDuzinaKrajnjePloce
 get txtSirinaKrajnjePloce
 get txtPrecnikKrajnjePloce
-# Switching units leaves the page as it was until one of its inputs changes.
+# Switching units recomputes the page at once; an input change then computes the same figures, and the
+# end plates keep their inch sizes until a size changes.
 click radSistem 0
 get txtMaximumAmpsPerPath
 edit txtRadniA1 "30.0"
@@ -44,7 +45,8 @@ get txtMaximumAmpsPerPathCircle
 get txtPovrsinaKruga1
 get txtTotalAmps1
 get txtDuzinaKrajnjePloce
-# The circle's maximum follows the plate count at once: 9 plates, 8 water cells.
+# 9 plates, 8 water cells: the total active area follows the plate count at once; the circle's maximum
+# stays what one opening carries.
 click radSistem 1
 edit rxBrojPloca1 "9"
 get txtPovrsinaK1
