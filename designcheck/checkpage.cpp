@@ -1,23 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "designcheck/checkpage.h"
 
+#include <cmath>
 #include <optional>
 
 #include "designcheck/constants.h"
 #include "designcheck/formulas.h"
 #include "model/errors.h"
+#include "model/fieldcaptions.h"
 
 namespace quenlor::designcheck {
 namespace {
 
-constexpr std::string_view kWarningBelowThermoneutral = "uresourcestrings.rschkwarnbelowthermoneutral";
+constexpr std::string_view kWarningBelowReversible = "uresourcestrings.rschkwarnbelowreversible";
+constexpr std::string_view kWarningTakesHeatIn = "uresourcestrings.rschkwarntakesheatin";
 constexpr std::string_view kWarningLowVolts = "uresourcestrings.rschkwarnlowvolts";
 constexpr std::string_view kWarningHighVolts = "uresourcestrings.rschkwarnhighvolts";
 constexpr std::string_view kWarningHighVoltsNoPower = "uresourcestrings.rschkwarnhighvoltsnopower";
 constexpr std::string_view kWarningOverload = "uresourcestrings.rschkwarnoverload";
-constexpr std::string_view kWarningImpossible = "uresourcestrings.rschkwarnimpossible";
+constexpr std::string_view kWarningBoiling = "uresourcestrings.rschkwarnboiling";
 constexpr std::string_view kWarningFlammable = "uresourcestrings.rschkwarnflammable";
 constexpr std::string_view kWarningNotComputed = "uresourcestrings.rschkwarnnotcomputed";
+constexpr std::string_view kRefusedFromTo = "uresourcestrings.rschkrefusedfromto";
+constexpr std::string_view kRefusedAboveUpTo = "uresourcestrings.rschkrefusedaboveupto";
+constexpr std::string_view kRefusedAbove = "uresourcestrings.rschkrefusedabove";
+constexpr std::string_view kRefusedAtLeast = "uresourcestrings.rschkrefusedatleast";
+constexpr std::string_view kReverseLine = "uresourcestrings.rsrevwarning";
+constexpr std::string_view kNever = "uresourcestrings.rschknever";
 
 std::string trimmed(const std::string& text)
 {
@@ -30,8 +39,9 @@ std::string trimmed(const std::string& text)
 CheckPage::CheckPage(Form& form, const texts::TextTable& texts, Calculator& calculator)
     : form_(form), texts_(texts), calculator_(calculator)
 {
-    for (TextBox* input : {&chkFaraday, &chkGasTemp, &chkPressure, &chkEnclosure, &chkReservoir, &revTargetLpm,
-                           &revSupplyVolts, &revVoltsPerCell, &revStacks})
+    for (TextBox* input : {&chkFaraday, &chkGasTemp, &chkPressure, &chkEnclosure, &chkVentilation, &chkReservoir,
+                           &chkBottleLitres, &chkBottleSeconds, &chkBottleTemp, &revTargetLpm, &revSupplyVolts,
+                           &revVoltsPerCell, &revStacks, &revLoadTarget})
         input->onKeyPress = calculator_.numericKeyFilter();
     // A change of its inputs or of the panel switch is part of an event: the end of that event
     // recalculates, once, however many of them changed.
@@ -39,29 +49,37 @@ CheckPage::CheckPage(Form& form, const texts::TextTable& texts, Calculator& calc
     form_.addEventEndObserver([this] { recalculate(); });
 }
 
-CheckTexts CheckPage::checkTexts() const
+const CheckPage::Panel* CheckPage::selectedPanel() const
 {
-    CheckTexts texts;
-    texts.currentEfficiency = chkFaraday.text();
-    texts.gasCelsius = chkGasTemp.text();
-    texts.kilopascals = chkPressure.text();
-    texts.enclosureLitres = chkEnclosure.text();
-    texts.reservoirLitres = chkReservoir.text();
     const int selected = chkSource.itemIndex();
-    if (selected >= 0 && selected < static_cast<int>(panels_.size())) {
-        const Panel& panel = panels_[static_cast<std::size_t>(selected)];
-        texts.voltsPerCell = panel.voltsPerCell.text();
-        texts.gas = panel.gas.text();
-        texts.watts = panel.watts.text();
-        texts.amps = panel.amps.text();
-        texts.maximumAmps = panel.maximumAmps.text();
-    }
-    return texts;
+    if (selected < 0 || selected >= static_cast<int>(panels_.size()))
+        return nullptr;
+    return &panels_[static_cast<std::size_t>(selected)];
+}
+
+PanelValues CheckPage::panelValues() const
+{
+    const Panel* panel = selectedPanel();
+    if (panel == nullptr)
+        return {};
+    const auto text = [](const TextBox* field) { return field != nullptr ? field->text() : std::string(); };
+    const PanelTexts texts{panel->supplyVolts.text(), panel->waterCells.text(), panel->stacks.text(),
+                           panel->amps.text(),        text(panel->length),      text(panel->width),
+                           text(panel->diameter)};
+    return designcheck::panelValues(panel->kind, texts, calculator_.currentDensity(), form_.separators());
+}
+
+ConditionTexts CheckPage::conditionTexts() const
+{
+    return {chkFaraday.text(),      chkGasTemp.text(),       chkPressure.text(),
+            chkEnclosure.text(),    chkVentilation.text(),   chkReservoir.text(),
+            chkBottleLitres.text(), chkBottleSeconds.text(), chkBottleTemp.text()};
 }
 
 ReverseTexts CheckPage::reverseTexts() const
 {
-    return {revTargetLpm.text(), revSupplyVolts.text(), revVoltsPerCell.text(), revStacks.text(), chkFaraday.text()};
+    return {revTargetLpm.text(), revSupplyVolts.text(), revVoltsPerCell.text(),
+            revStacks.text(),    revLoadTarget.text(),  chkFaraday.text()};
 }
 
 ReverseResults CheckPage::reverseDesign(const ReverseTexts& texts) const
@@ -71,6 +89,8 @@ ReverseResults CheckPage::reverseDesign(const ReverseTexts& texts) const
 
 std::string CheckPage::fixed(Extended value, int decimals) const
 {
+    if (std::isinf(value))
+        return texts_.current(kNever);
     return trimmed(FormatFixed(value, decimals, form_.separators()));
 }
 
@@ -81,10 +101,53 @@ std::string CheckPage::sentence(std::string_view key, std::initializer_list<std:
     return texts::fillIn(texts_.current(key), arguments);
 }
 
+std::string CheckPage::captionOf(const TextBox& field) const
+{
+    for (const FieldCaption& row : fieldCaptions()) {
+        if (row.field == field.name())
+            return form_.control(row.caption).caption();
+    }
+    return std::string(field.name());
+}
+
+std::string CheckPage::captionOf(Input input) const
+{
+    const Panel* panel = selectedPanel();
+    switch (input) {
+    case Input::CurrentEfficiency: return captionOf(chkFaraday);
+    case Input::GasCelsius: return captionOf(chkGasTemp);
+    case Input::Pressure: return captionOf(chkPressure);
+    case Input::Enclosure: return captionOf(chkEnclosure);
+    case Input::Ventilation: return captionOf(chkVentilation);
+    case Input::Reservoir: return captionOf(chkReservoir);
+    case Input::BottleLitres: return captionOf(chkBottleLitres);
+    case Input::BottleSeconds: return captionOf(chkBottleSeconds);
+    case Input::BottleCelsius: return captionOf(chkBottleTemp);
+    case Input::PanelVolts: return panel != nullptr ? captionOf(panel->supplyVolts) : std::string();
+    case Input::PanelAmps: return panel != nullptr ? captionOf(panel->amps) : std::string();
+    case Input::LoadTarget: return captionOf(revLoadTarget);
+    }
+    return {};
+}
+
+std::string CheckPage::refusal(const Refusal& refused) const
+{
+    const Range& range = refused.range;
+    const std::string caption = captionOf(refused.input);
+    // A limit that is no whole number (a vapour pressure) shows two decimals.
+    const auto limit = [&](Extended value) { return std::floor(value) == value ? general(value) : fixed(value, 2); };
+    const std::string low = limit(range.low);
+    if (range.high)
+        return sentence(range.lowIncluded ? kRefusedFromTo : kRefusedAboveUpTo, {caption, low, limit(*range.high)});
+    return sentence(range.lowIncluded ? kRefusedAtLeast : kRefusedAbove, {caption, low});
+}
+
 std::string CheckPage::warning(Warning warning, const CheckResults& results) const
 {
     switch (warning) {
-    case Warning::BelowThermoneutral: return sentence(kWarningBelowThermoneutral, {general(kThermoneutralVolts)});
+    case Warning::BelowReversible: return sentence(kWarningBelowReversible, {general(kReversibleVolts)});
+    case Warning::TakesHeatIn:
+        return sentence(kWarningTakesHeatIn, {general(kReversibleVolts), general(kThermoneutralVolts)});
     case Warning::LowVolts:
         return sentence(kWarningLowVolts, {general(kThermoneutralVolts), general(kLowVoltsPerCell)});
     case Warning::HighVolts:
@@ -95,7 +158,8 @@ std::string CheckPage::warning(Warning warning, const CheckResults& results) con
                             {general(kHighVoltsPerCell), fixed(sub(kPercent, *results.efficiency), 2)});
         return sentence(kWarningHighVoltsNoPower, {general(kHighVoltsPerCell)});
     case Warning::Overload: return sentence(kWarningOverload, {fixed(*results.load, 2)});
-    case Warning::ImpossibleEfficiency: return sentence(kWarningImpossible, {fixed(*results.efficiency, 2)});
+    case Warning::Boiling:
+        return sentence(kWarningBoiling, {trimmed(chkGasTemp.text()), fixed(*results.boilingKilopascals, 2)});
     case Warning::FlammableSoon:
         return sentence(kWarningFlammable,
                         {general(mul(kLowerFlammableLimit, kPercent)), fixed(*results.minutesToFlammable, 2)});
@@ -106,46 +170,80 @@ std::string CheckPage::warning(Warning warning, const CheckResults& results) con
 void CheckPage::recalculate()
 {
     try {
-        const CheckResults check = checkDesign(checkTexts(), form_.separators());
+        const CheckResults check = checkDesign(panelValues(), conditionTexts(), form_.separators());
         const ReverseResults reverse = reverseDesign(reverseTexts());
-        std::vector<std::string> lines;
-        for (const Warning raised : warningsFor(check))
-            lines.push_back(warning(raised, check));
 
-        const auto number = [&](const Value& value, int decimals) -> std::optional<std::string> {
+        const auto number = [&](const Figure& value, int decimals) -> std::optional<std::string> {
             return value ? std::optional(fixed(*value, decimals)) : std::nullopt;
         };
         const auto count = [](const Count& value) -> std::optional<std::string> {
             return value ? std::optional(FormatInt(*value)) : std::nullopt;
         };
-        const std::pair<const Output&, std::optional<std::string>> outputs[] = {
-            {chkVoltsPerCell, number(check.voltsPerCell, 2)},
-            {chkLoad, number(check.load, 2)},
-            {chkGasStp, number(check.gasStandard, 3)},
-            {chkGasReal, number(check.gasReal, 3)},
-            {chkMMW, number(check.millilitresPerWatt, 2)},
-            {chkMMWReal, number(check.millilitresPerWattReal, 2)},
-            {chkEfficiency, number(check.efficiency, 2)},
-            {chkHeat, number(check.heatWatts, 2)},
-            {chkWhPerLitre, number(check.wattHoursPerLitre, 2)},
-            {chkWaterUse, number(check.waterGramsPerHour, 2)},
-            {chkRefill, number(check.refillHours, 2)},
-            {chkTimeTo1, number(check.minutesToQuarterLimit, 2)},
-            {chkTimeTo4, number(check.minutesToFlammable, 2)},
-            {revWaterCells, count(reverse.waterCells)},
-            {revPlates, count(reverse.plates)},
-            {revActualVoltsPerCell, number(reverse.voltsPerCell, 2)},
-            {revAmps, number(reverse.amps, 2)},
-            {revPlateArea, number(reverse.plateArea, 2)},
-            {revPlateSide, number(reverse.plateSide, 2)},
-            {revWatts, number(reverse.watts, 2)},
+        // Each output with its text and whether an empty one needs a line of its own: not where an input it
+        // needs was refused, which its own line names, nor for the bottle test before its seconds are given.
+        struct Shown {
+            const Output& output;
+            std::optional<std::string> text;
+            bool named;
         };
-        // An output that cannot be computed shows an empty text, and the warnings name it by its label.
-        for (const auto& [output, text] : outputs) {
-            output.box.write(text.value_or(""));
-            if (!text)
-                lines.push_back(sentence(kWarningNotComputed, {output.label.caption()}));
+        const auto shown = [&](const Output& output, const Figure& value, int decimals, bool asked = true) {
+            return Shown{output, number(value, decimals), asked && !value.held()};
+        };
+        const Shown checkOutputs[] = {
+            shown(chkVoltsPerCell, check.voltsPerCell, 2),
+            shown(chkLoad, check.load, 2),
+            shown(chkGasStp, check.gasStandard, 3),
+            shown(chkGasReal, check.gasReal, 3),
+            shown(chkGasWet, check.gasWet, 3),
+            shown(chkMMW, check.millilitresPerWatt, 2),
+            shown(chkMMWReal, check.millilitresPerWattReal, 2),
+            shown(chkEfficiency, check.efficiency, 2),
+            shown(chkHeat, check.heatWatts, 2),
+            shown(chkWhPerLitre, check.wattHoursPerLitre, 2),
+            shown(chkWaterUse, check.waterGramsPerHour, 2),
+            shown(chkVapourShare, check.vapourShare, 2),
+            shown(chkRefill, check.refillHours, 2),
+            shown(chkTimeTo1, check.minutesToQuarterLimit, 2),
+            shown(chkTimeTo4, check.minutesToFlammable, 2),
+            shown(chkSteadyShare, check.steadyShare, 2),
+            shown(chkVentilationNeeded, check.ventilationNeeded, 2),
+            shown(chkMeasuredGas, check.measuredGas, 3, check.bottleTested),
+            shown(chkMeasuredEfficiency, check.measuredEfficiency, 2, check.bottleTested),
+        };
+        const Shown reverseOutputs[] = {
+            {revWaterCells, count(reverse.waterCells), true},
+            {revPlates, count(reverse.plates), true},
+            shown(revActualVoltsPerCell, reverse.voltsPerCell, 2),
+            shown(revAmps, reverse.amps, 2),
+            shown(revPlateArea, reverse.plateArea, 2),
+            shown(revPlateSide, reverse.plateSide, 2),
+            shown(revWatts, reverse.watts, 2),
+        };
+
+        std::vector<std::string> lines;
+        // Each output is written, and one that cannot be computed is named by its label.
+        const auto write = [&](const Shown& output) {
+            output.output.box.write(output.text.value_or(""));
+            if (!output.text && output.named)
+                lines.push_back(sentence(kWarningNotComputed, {output.output.label.caption()}));
+        };
+        for (const Refusal& refused : check.refusals)
+            lines.push_back(refusal(refused));
+        for (const Warning raised : warningsFor(check))
+            lines.push_back(warning(raised, check));
+        for (const Shown& output : checkOutputs)
+            write(output);
+        // The reverse design's own lines come after the check's, each saying whose they are.
+        const auto reverseLine = [&](const std::string& line) { lines.push_back(sentence(kReverseLine, {line})); };
+        for (const Refusal& refused : reverse.refusals)
+            reverseLine(refusal(refused));
+        if (reverse.voltsPerCell) {
+            if (const auto raised = voltsWarning(*reverse.voltsPerCell))
+                reverseLine(warning(*raised, {}));
         }
+        for (const Shown& output : reverseOutputs)
+            write(output);
+
         std::string memo;
         for (const std::string& line : lines)
             memo += line + "\n";

@@ -7,15 +7,16 @@
 //
 // Outputs show the model's fixed formats (two decimals, three for litres per minute) without the padding
 // to eight characters that the calculator's own boxes keep: this page's boxes are new, and a trimmed text
-// reads the same in the window and in a script. Counts show as whole numbers.
+// reads the same in the window and in a script. Counts show as whole numbers, a time that never comes as
+// "never".
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "designcheck/check.h"
 #include "calculator/calculator.h"
+#include "designcheck/check.h"
 #include "model/controlnames.h"
 #include "model/form.h"
 #include "texts/interfacetexts.h"
@@ -37,13 +38,17 @@ public:
     void apply();
 
 private:
-    // The fields of one panel of the other pages that the check reads.
+    // The input fields of one panel of the other pages that the check reads; a shape reads only its own
+    // sizes.
     struct Panel {
-        TextBox& voltsPerCell;
-        TextBox& gas;
-        TextBox& watts;
+        PanelKind kind;
+        TextBox& supplyVolts;
+        TextBox& waterCells;
+        TextBox& stacks;
         TextBox& amps;
-        TextBox& maximumAmps;
+        TextBox* length;
+        TextBox* width;
+        TextBox* diameter;
     };
 
     // An output box and the label that names it in the warnings.
@@ -52,10 +57,16 @@ private:
         const Control& label;
     };
 
-    CheckTexts checkTexts() const;
+    const Panel* selectedPanel() const;
+    PanelValues panelValues() const;
+    ConditionTexts conditionTexts() const;
     ReverseTexts reverseTexts() const;
     ReverseResults reverseDesign(const ReverseTexts& texts) const;
     std::string warning(Warning warning, const CheckResults& results) const;
+    std::string refusal(const Refusal& refused) const;
+    // The caption that names an input: the page's own label, or the label beside a panel's field.
+    std::string captionOf(Input input) const;
+    std::string captionOf(const TextBox& field) const;
     // An interface text with %1, %2, ... replaced by the arguments.
     std::string sentence(std::string_view key, std::initializer_list<std::string> arguments) const;
     std::string fixed(Extended value, int decimals) const;
@@ -73,25 +84,36 @@ private:
     TextBox& chkGasTemp = box("chkGasTemp");
     TextBox& chkPressure = box("chkPressure");
     TextBox& chkEnclosure = box("chkEnclosure");
+    TextBox& chkVentilation = box("chkVentilation");
     TextBox& chkReservoir = box("chkReservoir");
+    TextBox& chkBottleLitres = box("chkBottleLitres");
+    TextBox& chkBottleSeconds = box("chkBottleSeconds");
+    TextBox& chkBottleTemp = box("chkBottleTemp");
     const Output chkVoltsPerCell{box("chkVoltsPerCell"), control("lblChkVoltsPerCell")};
     const Output chkLoad{box("chkLoad"), control("lblChkLoad")};
     const Output chkGasStp{box("chkGasStp"), control("lblChkGasStp")};
     const Output chkGasReal{box("chkGasReal"), control("lblChkGasReal")};
+    const Output chkGasWet{box("chkGasWet"), control("lblChkGasWet")};
     const Output chkMMW{box("chkMMW"), control("lblChkMMW")};
     const Output chkMMWReal{box("chkMMWReal"), control("lblChkMMWReal")};
     const Output chkEfficiency{box("chkEfficiency"), control("lblChkEfficiency")};
     const Output chkHeat{box("chkHeat"), control("lblChkHeat")};
     const Output chkWhPerLitre{box("chkWhPerLitre"), control("lblChkWhPerLitre")};
     const Output chkWaterUse{box("chkWaterUse"), control("lblChkWaterUse")};
+    const Output chkVapourShare{box("chkVapourShare"), control("lblChkVapourShare")};
     const Output chkRefill{box("chkRefill"), control("lblChkRefill")};
     const Output chkTimeTo1{box("chkTimeTo1"), control("lblChkTimeTo1")};
     const Output chkTimeTo4{box("chkTimeTo4"), control("lblChkTimeTo4")};
+    const Output chkSteadyShare{box("chkSteadyShare"), control("lblChkSteadyShare")};
+    const Output chkVentilationNeeded{box("chkVentilationNeeded"), control("lblChkVentilationNeeded")};
+    const Output chkMeasuredGas{box("chkMeasuredGas"), control("lblChkMeasuredGas")};
+    const Output chkMeasuredEfficiency{box("chkMeasuredEfficiency"), control("lblChkMeasuredEfficiency")};
     Control& chkWarnings = control("chkWarnings");
     TextBox& revTargetLpm = box("revTargetLpm");
     TextBox& revSupplyVolts = box("revSupplyVolts");
     TextBox& revVoltsPerCell = box("revVoltsPerCell");
     TextBox& revStacks = box("revStacks");
+    TextBox& revLoadTarget = box("revLoadTarget");
     const Output revWaterCells{box("revWaterCells"), control("lblRevWaterCells")};
     const Output revPlates{box("revPlates"), control("lblRevPlates")};
     const Output revActualVoltsPerCell{box("revActualVoltsPerCell"), control("lblRevActualVoltsPerCell")};
@@ -114,12 +136,16 @@ private:
     // chkSource's items, in order: the two gasket shapes and the tube of the flat plate page, the two
     // gasket shapes of the unipolar page.
     const std::vector<Panel> panels_{
-        {box("txtNapon"), box("txtLPMP"), box("txtVati"), box("txtRadniA"), box("txtOptimalniA")},
-        {box("txtNapon"), box("txtLPMPK"), box("txtVatiK"), box("txtRadniAK"), box("txtOptimalniAK")},
-        {box("txtNapon"), box("txtLPMPC"), box("txtVati1"), box("txtOperativniU"), box("txtOptimalniU")},
-        {box("txtNapon1"), box("txtLPMP1"), box("txtVati2"), box("txtOptimalniA1"), box("txtMaximumAmpsPerPath")},
-        {box("txtNapon1"), box("txtLPMPK1"), box("txtVatiK1"), box("txtOptimalniAK1"),
-         box("txtMaximumAmpsPerPathCircle")},
+        {PanelKind::FlatRectangle, box("rxNapon"), box("txtCelija"), box("txtStak"), box("txtRadniA"),
+         &box("txtDuzina"), &box("txtSirina"), nullptr},
+        {PanelKind::FlatRound, box("rxNapon"), box("txtCelija"), box("txtStak"), box("txtRadniAK"), nullptr, nullptr,
+         &box("txtDuzinaK")},
+        {PanelKind::Tube, box("rxNapon"), box("txtCelija"), box("txtStak"), box("txtOperativniU"), &box("txtDuzinaU"),
+         nullptr, &box("txtPrecnikU")},
+        {PanelKind::UnipolarRectangle, box("rxNapon1"), box("txtCelija1"), box("txtStak1"), box("txtRadniA1"),
+         &box("txtDuzina1"), &box("txtSirina1"), nullptr},
+        {PanelKind::UnipolarCircle, box("rxNapon1"), box("txtCelija1"), box("txtStak1"), box("txtRadniAK1"), nullptr,
+         nullptr, &box("txtDuzinaK1")},
     };
 };
 

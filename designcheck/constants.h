@@ -20,6 +20,13 @@ inline constexpr Extended kHydrogenHeatingValue = 285830.0L;
 // Below it the cell takes heat from its surroundings; above it every extra volt becomes heat.
 inline constexpr Extended kThermoneutralVolts = 1.481L;
 
+// Reversible voltage of water electrolysis at 25 °C, volts per water cell: the Gibbs energy of formation of
+// liquid water, 237.14 kJ/mol (NIST-JANAF tables), over two faradays, 237140 / (2 x 96485.33) = 1.229. Below
+// it no electrolysis runs at all; between it and the thermoneutral voltage the cell draws the rest of the
+// energy as heat from its surroundings, so an efficiency on the heating value of up to 1.481 / 1.229, 120.5 %,
+// is physical there.
+inline constexpr Extended kReversibleVolts = 1.229L;
+
 // Molar mass of water, grams per mole (IUPAC standard atomic weights: 2 x 1.008 + 15.999).
 inline constexpr Extended kWaterMolarMass = 18.015L;
 
@@ -40,6 +47,27 @@ inline constexpr Extended kStandardPressure = 101.325L;
 // (above 2.5); the window recommends 2 to 2.5.
 inline constexpr Extended kLowVoltsPerCell = 1.8L;
 inline constexpr Extended kHighVoltsPerCell = 2.5L;
+
+// Vapour pressure of water over liquid water, p_w(t) = A exp((B - t/C) t/(D + t)) kPa with t in °C: Buck's
+// 1996 constants (A. L. Buck, "New equations for computing vapor pressure and enhancement factor", J. Appl.
+// Meteor. 20 (1981), with the 1996 update in the Buck Research CR-1A hygrometer manual). They give
+// 3.17 kPa at 25 °C, 47.41 kPa at 80 °C and 101.31 kPa at 100 °C, within 0.1 % of the IAPWS-95 values
+// from 0 to 100 °C, the range the check accepts.
+inline constexpr Extended kBuckKilopascals = 0.61121L;
+inline constexpr Extended kBuckB = 18.678L;
+inline constexpr Extended kBuckC = 234.5L;
+inline constexpr Extended kBuckD = 257.14L;
+
+// The gas temperatures the check accepts, °C: liquid water from freezing to boiling at one atmosphere,
+// the range of the vapour pressure formula above.
+inline constexpr Extended kLowestGasCelsius = 0.0L;
+inline constexpr Extended kHighestGasCelsius = 100.0L;
+
+// The highest absolute pressure the check accepts, kPa. Up to 10 bar hydrogen and oxygen stay within 1 % of
+// the ideal gas (compressibility factor of hydrogen 1.006 at 1 MPa and 25 °C, NIST Chemistry WebBook); the
+// vapour the gas carries there is at most 3.5 % above the pure water figure the check uses (Buck's
+// enhancement factor 1.0007 + 3.46e-6 x hPa).
+inline constexpr Extended kHighestKilopascals = 1000.0L;
 
 // A leak that makes the closed space flammable within an hour leaves too little time to notice: minutes.
 inline constexpr Extended kLeakWarningMinutes = 60.0L;

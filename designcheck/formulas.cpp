@@ -4,11 +4,17 @@
 #include <cmath>
 #include <limits>
 
-#include "designcheck/constants.h"
 #include "calculator/constants.h"
+#include "designcheck/constants.h"
 #include "model/errors.h"
 
 namespace quenlor::designcheck {
+
+Extended vapourPressure(Extended celsius)
+{
+    const Extended exponent = mul(sub(kBuckB, div(celsius, kBuckC)), div(celsius, add(kBuckD, celsius)));
+    return mul(kBuckKilopascals, std::exp(exponent));
+}
 
 Extended gasAtStandard(Extended calculatorGas, Extended currentEfficiency)
 {
@@ -19,6 +25,11 @@ Extended gasAtConditions(Extended standardGas, Extended celsius, Extended kilopa
 {
     const Extended warmer = div(mul(standardGas, add(kZeroCelsius, celsius)), kZeroCelsius);
     return div(mul(warmer, kStandardPressure), kilopascals);
+}
+
+Extended wetGas(Extended dryGas, Extended kilopascals, Extended vapourKilopascals)
+{
+    return div(mul(dryGas, kilopascals), sub(kilopascals, vapourKilopascals));
 }
 
 Extended millilitresPerMinutePerWatt(Extended gas, Extended watts)
@@ -44,10 +55,18 @@ Extended wattHoursPerLitre(Extended watts, Extended standardGas)
     return div(watts, mul(kMinutesPerHour, standardGas));
 }
 
-Extended waterGramsPerHour(Extended standardGas)
+Extended electrolysisWaterGramsPerHour(Extended standardGas)
 {
     const Extended molesPerHour = div(mul(standardGas, kMinutesPerHour), kMolarVolume);
     return mul(mul(molesPerHour, kHydrogenShare), kWaterMolarMass);
+}
+
+Extended vapourWaterGramsPerHour(Extended standardGas, Extended kilopascals, Extended vapourKilopascals)
+{
+    // Each mole of dry gas carries p_w / (p - p_w) moles of vapour.
+    const Extended gasMolesPerHour = div(mul(standardGas, kMinutesPerHour), kMolarVolume);
+    const Extended vapourPerGas = div(vapourKilopascals, sub(kilopascals, vapourKilopascals));
+    return mul(mul(gasMolesPerHour, vapourPerGas), kWaterMolarMass);
 }
 
 Extended refillHours(Extended reservoirLitres, Extended waterGramsPerHour)
@@ -55,9 +74,34 @@ Extended refillHours(Extended reservoirLitres, Extended waterGramsPerHour)
     return div(mul(kGramsPerLitreOfWater, reservoirLitres), waterGramsPerHour);
 }
 
-Extended minutesToHydrogenShare(Extended share, Extended enclosureLitres, Extended realGas)
+Extended steadyHydrogenShare(Extended leakGas, Extended ventilation)
 {
-    return div(mul(share, enclosureLitres), mul(kHydrogenShare, realGas));
+    if (leakGas == 0)
+        return 0; // no gas comes in, whatever air passes
+    return div(mul(kHydrogenShare, leakGas), add(leakGas, ventilation));
+}
+
+Extended minutesToHydrogenShare(Extended share, Extended enclosureLitres, Extended leakGas, Extended ventilation)
+{
+    if (steadyHydrogenShare(leakGas, ventilation) <= share)
+        return std::numeric_limits<Extended>::infinity();
+    // The share rises as H / (Q + Qv) (1 - exp(-(Q + Qv) t / V)); solved for t.
+    const Extended flow = add(leakGas, ventilation);
+    const Extended hydrogen = mul(kHydrogenShare, leakGas);
+    return mul(-div(enclosureLitres, flow), std::log1p(-div(mul(share, flow), hydrogen)));
+}
+
+Extended ventilationForShare(Extended share, Extended leakGas)
+{
+    return sub(div(mul(kHydrogenShare, leakGas), share), leakGas);
+}
+
+Extended measuredGas(Extended litres, Extended seconds, Extended celsius)
+{
+    // The bottle holds vapour at p_w(t) besides the gas, at one atmosphere and t.
+    const Extended perMinute = mul(div(litres, seconds), kSecondsPerMinute);
+    const Extended dryShare = div(sub(kStandardPressure, vapourPressure(celsius)), kStandardPressure);
+    return div(mul(mul(perMinute, dryShare), kZeroCelsius), add(kZeroCelsius, celsius));
 }
 
 std::int32_t waterCellsFor(Extended supplyVolts, Extended targetVoltsPerCell)
@@ -74,7 +118,10 @@ Extended ampsPerStack(Extended targetGas, std::int32_t waterCells, Extended stac
     return div(targetGas, mul(mul(mul(gasPerAmp, waterCells), stacks), currentEfficiency));
 }
 
-Extended plateArea(Extended amps, Extended currentDensity) { return div(amps, currentDensity); }
+Extended plateArea(Extended amps, Extended currentDensity, Extended loadShare)
+{
+    return div(amps, mul(currentDensity, loadShare));
+}
 
 Extended squareSide(Extended area)
 {
@@ -89,5 +136,18 @@ Extended supplyWatts(Extended supplyVolts, Extended ampsPerStack, Extended stack
 }
 
 Extended upToHundredths(Extended value) { return div(std::ceil(mul(value, 100)), 100); }
+
+VoltsRegion voltsRegion(Extended voltsPerCell)
+{
+    if (voltsPerCell < kReversibleVolts)
+        return VoltsRegion::BelowReversible;
+    if (voltsPerCell < kThermoneutralVolts)
+        return VoltsRegion::TakesHeatIn;
+    if (voltsPerCell < kLowVoltsPerCell)
+        return VoltsRegion::Low;
+    if (voltsPerCell <= kHighVoltsPerCell)
+        return VoltsRegion::Recommended;
+    return VoltsRegion::High;
+}
 
 } // namespace quenlor::designcheck

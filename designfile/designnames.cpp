@@ -20,8 +20,9 @@ const std::vector<std::string_view>& designInputs()
 const std::vector<std::string_view>& checkInputs()
 {
     static const std::vector<std::string_view> names{
-        "chkSource",    "chkFaraday",   "chkGasTemp",     "chkPressure",     "chkEnclosure",
-        "chkReservoir", "revTargetLpm", "revSupplyVolts", "revVoltsPerCell", "revStacks"};
+        "chkSource",      "chkFaraday",     "chkGasTemp",      "chkPressure",      "chkEnclosure",
+        "chkVentilation", "chkReservoir",   "chkBottleLitres", "chkBottleSeconds", "chkBottleTemp",
+        "revTargetLpm",   "revSupplyVolts", "revVoltsPerCell", "revStacks",        "revLoadTarget"};
     return names;
 }
 
@@ -31,15 +32,21 @@ const std::vector<std::string_view>& checkOutputs()
                                                      "chkLoad",
                                                      "chkGasStp",
                                                      "chkGasReal",
+                                                     "chkGasWet",
                                                      "chkMMW",
                                                      "chkMMWReal",
                                                      "chkEfficiency",
                                                      "chkHeat",
                                                      "chkWhPerLitre",
                                                      "chkWaterUse",
+                                                     "chkVapourShare",
                                                      "chkRefill",
                                                      "chkTimeTo1",
                                                      "chkTimeTo4",
+                                                     "chkSteadyShare",
+                                                     "chkVentilationNeeded",
+                                                     "chkMeasuredGas",
+                                                     "chkMeasuredEfficiency",
                                                      "chkWarnings",
                                                      "revWaterCells",
                                                      "revPlates",

@@ -55,6 +55,6 @@ const std::vector<Bevel>& bevels();
 // The window's client size at its design, and the height the pages need to show every control whole.
 inline constexpr int kDesignWidth = 957;
 inline constexpr int kDesignHeight = 746;
-inline constexpr int kExtraHeight = 40; // the Design Check page reaches 37 pixels below a page, the tube 34
+inline constexpr int kExtraHeight = 167; // the Design Check page reaches 166 pixels below a page, the tube 34
 
 } // namespace quenlor::ui

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every formula of the design check against a worked example: the calculator's first screen (0.052 L/min of
 // HHO at 60 W, 100 % current efficiency, gas at 25 °C and 101.325 kPa, 200 litres of closed space, one litre
-// of water) and the reverse design of 1 L/min from 13.8 V at 2 V per water cell, one stack, inches.
+// of water) and the reverse design of 1 L/min from 13.8 V at 2 V per water cell, one stack, inches, plates
+// for the whole recommended maximum.
 // The expected figures were worked out by hand with 30 significant digits.
 
 #include <gtest/gtest.h>
@@ -20,9 +21,9 @@ TEST(DesignCheckFormulas, WorkedExample)
     const Extended standard = gasAtStandard(0.052L, 1.0L);
     const Extended real = gasAtConditions(standard, 25.0L, 101.325L);
     const Extended efficiency = energyEfficiency(standard, 60.0L);
-    const Extended water = waterGramsPerHour(standard);
+    const Extended water = electrolysisWaterGramsPerHour(standard);
     const Extended amps = ampsPerStack(1.0L, 7, 1.0L, 1.0L);
-    const Extended area = plateArea(amps, 0.54L);
+    const Extended area = plateArea(amps, 0.54L, 1.0L);
     struct Row {
         const char* what;
         Extended computed;
@@ -38,12 +39,15 @@ TEST(DesignCheckFormulas, WorkedExample)
         {"Wh per litre", wattHoursPerLitre(60.0L, standard), 19.2307692307692307692307692308L},
         {"water g/h", water, 1.67177656821629338806103328276L},
         {"refill hours", refillHours(1.0L, water), 598.166058199363778048207690176L},
-        {"minutes to 1 %", minutesToHydrogenShare(0.01L, 200.0L, real), 52.8547839884415433635624814561L},
-        {"minutes to 4 %", minutesToHydrogenShare(0.04L, 200.0L, real), 211.419135953766173454249925824L},
+        // The leak at one atmosphere, no fresh air: -200 / 0.0567592898 ln(1 - 1.5 s).
+        {"minutes to 1 %", minutesToHydrogenShare(0.01L, 200.0L, real, 0.0L), 53.2552041153092508861575253750L},
+        {"minutes to 4 %", minutesToHydrogenShare(0.04L, 200.0L, real, 0.0L), 218.027406514475069616082538081L},
         {"amps per stack", amps, 13.6838047654944800215766233542L},
         {"plate area in²", area, 25.3403791953601481881048580633L},
         {"square side in", squareSide(area), 5.03392284360419534908034406314L},
-        {"plate area cm²", plateArea(amps, 0.0837001674003348L), 163.485990416785533358265225616L},
+        {"plate area cm²", plateArea(amps, 0.0837001674003348L, 1.0L), 163.485990416785533358265225616L},
+        // At 80 % of the recommended maximum: 25.3403792 / 0.8.
+        {"plate area in² at 80 %", plateArea(amps, 0.54L, 0.8L), 31.6754739942001852351310725791L},
         {"supply watts", supplyWatts(13.8L, amps, 1.0L), 188.836505763823824297757402288L},
         // 0.5 L/min at 90 % current efficiency, gas at 80 °C and 150 kPa.
         {"gas at 0 °C, 90 %", gasAtStandard(0.5L, 0.9L), 0.45L},
@@ -79,6 +83,34 @@ TEST(DesignCheckFormulas, WaterCellsRoundHalfUpToAtLeastOne)
     EXPECT_THROW(waterCellsFor(1e10L, 1.0L), OverflowError);
 }
 
+TEST(DesignCheckFormulas, WithoutGasNoShareIsEverReached)
+{
+    EXPECT_EQ(steadyHydrogenShare(0.0L, 0.0L), 0.0L);
+    EXPECT_EQ(steadyHydrogenShare(0.0L, 5.0L), 0.0L);
+    EXPECT_TRUE(std::isinf(minutesToHydrogenShare(0.04L, 200.0L, 0.0L, 0.0L)));
+    // Exactly at the share the space settles at, it is never reached either: 2/3 of the gas is hydrogen.
+    EXPECT_TRUE(std::isinf(minutesToHydrogenShare(2.0L / 3.0L, 200.0L, 1.0L, 0.0L)));
+}
+
+TEST(DesignCheckFormulas, VoltsPerCellRegionsStartAtTheirLowerLimits)
+{
+    struct Row {
+        Extended volts;
+        VoltsRegion region;
+    };
+    const Row rows[] = {
+        {0.0L, VoltsRegion::BelowReversible}, {1.2289L, VoltsRegion::BelowReversible},
+        {1.229L, VoltsRegion::TakesHeatIn},   {1.4809L, VoltsRegion::TakesHeatIn},
+        {1.481L, VoltsRegion::Low},           {1.7999L, VoltsRegion::Low},
+        {1.8L, VoltsRegion::Recommended},     {2.5L, VoltsRegion::Recommended},
+        {2.5001L, VoltsRegion::High},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<double>(row.volts));
+        EXPECT_EQ(voltsRegion(row.volts), row.region);
+    }
+}
+
 TEST(DesignCheckFormulas, SizesAndCurrentsRoundUpToHundredths)
 {
     EXPECT_EQ(upToHundredths(5.03392284360419534908L), 5.04L);
@@ -94,7 +126,8 @@ TEST(DesignCheckFormulas, ZeroDivisorsAndImpossibleInputsRaiseErrors)
     EXPECT_THROW(energyEfficiency(0.0L, 0.0L), InvalidOpError); // no gas at no power
     EXPECT_THROW(wattHoursPerLitre(60.0L, 0.0L), DivByZeroError);
     EXPECT_THROW(refillHours(1.0L, 0.0L), DivByZeroError);
-    EXPECT_THROW(minutesToHydrogenShare(0.04L, 200.0L, 0.0L), DivByZeroError);
+    EXPECT_THROW(wetGas(0.052L, 47.41L, 47.41L), DivByZeroError); // the electrolyte boils
+    EXPECT_THROW(measuredGas(1.0L, 0.0L, 25.0L), DivByZeroError);
     EXPECT_THROW(ampsPerStack(1.0L, 7, 1.0L, 0.0L), DivByZeroError); // no current efficiency
     EXPECT_THROW(squareSide(-1.0L), InvalidOpError);
     EXPECT_THROW(supplyWatts(1e4000L, 1e4000L, 1.0L), OverflowError);

@@ -135,11 +135,16 @@ TEST(DesignFile, IsWrittenAsDocumented)
     "chkGasTemp": "25",
     "chkPressure": "101.325",
     "chkEnclosure": "200",
+    "chkVentilation": "0",
     "chkReservoir": "1",
+    "chkBottleLitres": "1",
+    "chkBottleSeconds": "",
+    "chkBottleTemp": "25",
     "revTargetLpm": "1",
     "revSupplyVolts": "13.8",
     "revVoltsPerCell": "2",
-    "revStacks": "1"
+    "revStacks": "1",
+    "revLoadTarget": "80"
   }
 }
 )");
@@ -244,6 +249,35 @@ TEST(DesignFile, HoldsTheDesignCheckInputs)
     EXPECT_EQ(freshHost.messages.back(),
               bad.string() + " cannot be opened: the input check.chkSource is not an item number from 0 to 4.");
     EXPECT_TRUE(fresh.form().state() == before);
+}
+
+// A file saved before the page had its ventilation, bottle test and load target opens with their defaults,
+// whatever the page showed before.
+TEST(DesignFile, AnOlderFileOpensTheNewerCheckInputsWithTheirDefaults)
+{
+    Folder folder;
+    const fs::path file = folder.write("older.quenlor", R"({"format": "quenlor-design", "version": 1,
+        "units": "inches", "check": {"chkSource": "0", "chkFaraday": "90", "chkGasTemp": "25",
+        "chkPressure": "101.325", "chkEnclosure": "200", "chkReservoir": "1", "revTargetLpm": "1",
+        "revSupplyVolts": "13.8", "revVoltsPerCell": "2", "revStacks": "1"}})");
+    StartedApplication calculator;
+    struct Typed {
+        const char* name;
+        const char* text;
+        const char* byDefault;
+    };
+    const Typed typed[] = {{"chkVentilation", "5", "0"},
+                           {"chkBottleLitres", "2", "1"},
+                           {"chkBottleSeconds", "30", ""},
+                           {"chkBottleTemp", "40", "25"},
+                           {"revLoadTarget", "60", "80"}};
+    for (const Typed& input : typed)
+        calculator.form().textBox(input.name).userEdit(input.text);
+    ASSERT_TRUE(calculator.open(file));
+    EXPECT_TRUE(calculator.host.messages.empty());
+    EXPECT_EQ(calculator.text("chkFaraday"), "90");
+    for (const Typed& input : typed)
+        EXPECT_EQ(calculator.text(input.name), input.byDefault) << input.name;
 }
 
 // A save that fails or is cut short while writing leaves the old file whole, whether the program goes

@@ -1,5 +1,6 @@
 # Each warning of the Design Check page for a design that earns it, in the order the page lists them.
-# 12 V over 9 water cells: 1.33 V, below the thermoneutral voltage.
+# 12 V over 9 water cells: 1.33 V, between the reversible and the thermoneutral voltage: the cell takes
+# heat in.
 edit rxBrojPloca "10"
 get chkVoltsPerCell
 get chkWarnings
@@ -8,7 +9,7 @@ edit rxBrojPloca "8"
 get chkVoltsPerCell
 get chkWarnings
 # Over 5 water cells: 2.40 V, inside the window, and the gas makes a closed space of 200 litres
-# flammable in 42 minutes.
+# flammable in 43 minutes.
 edit rxBrojPloca "6"
 get chkVoltsPerCell
 get chkTimeTo4
@@ -17,11 +18,11 @@ get chkWarnings
 edit chkEnclosure "300"
 get chkTimeTo4
 get chkWarnings
-# 10 amps on plates that carry 8.64: overloaded.
+# 10 amps on plates whose recommended maximum is 8.64: overloaded.
 edit txtRadniA "10"
 get chkLoad
 get chkWarnings
-# A current efficiency no cell has makes the efficiency impossible.
+# A current efficiency no cell has is refused, and what needs it is empty.
 edit txtRadniA "5"
 edit chkFaraday "1000"
 get chkEfficiency
