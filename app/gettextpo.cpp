@@ -21,8 +21,8 @@ std::optional<GettextPo> open()
         return std::nullopt;
     GettextPo library{};
     bool complete = true;
-#define QUENLOR_GETTEXTPO_BIND(name)                                                                          \
-    library.name = reinterpret_cast<decltype(library.name)>(dlsym(handle, QUENLOR_SYMBOL(name)));             \
+#define QUENLOR_GETTEXTPO_BIND(name)                                                                                   \
+    library.name = reinterpret_cast<decltype(library.name)>(dlsym(handle, QUENLOR_SYMBOL(name)));                      \
     complete = complete && library.name != nullptr;
     QUENLOR_GETTEXTPO_FUNCTIONS(QUENLOR_GETTEXTPO_BIND)
 #undef QUENLOR_GETTEXTPO_BIND

@@ -9,20 +9,20 @@
 namespace quenlor {
 
 // The functions the catalogue reader calls, under their own names.
-#define QUENLOR_GETTEXTPO_FUNCTIONS(F)                                                                          \
-    F(po_file_read)                                                                                          \
-    F(po_file_free)                                                                                          \
-    F(po_file_domains)                                                                                       \
-    F(po_file_domain_header)                                                                                 \
-    F(po_header_field)                                                                                       \
-    F(po_message_iterator)                                                                                   \
-    F(po_message_iterator_free)                                                                              \
-    F(po_next_message)                                                                                       \
-    F(po_message_msgid)                                                                                      \
-    F(po_message_msgstr)                                                                                     \
-    F(po_message_is_obsolete)                                                                                \
-    F(po_message_filepos)                                                                                    \
-    F(po_filepos_file)                                                                                       \
+#define QUENLOR_GETTEXTPO_FUNCTIONS(F)                                                                                 \
+    F(po_file_read)                                                                                                    \
+    F(po_file_free)                                                                                                    \
+    F(po_file_domains)                                                                                                 \
+    F(po_file_domain_header)                                                                                           \
+    F(po_header_field)                                                                                                 \
+    F(po_message_iterator)                                                                                             \
+    F(po_message_iterator_free)                                                                                        \
+    F(po_next_message)                                                                                                 \
+    F(po_message_msgid)                                                                                                \
+    F(po_message_msgstr)                                                                                               \
+    F(po_message_is_obsolete)                                                                                          \
+    F(po_message_filepos)                                                                                              \
+    F(po_filepos_file)                                                                                                 \
     F(po_filepos_start_line)
 
 struct GettextPo {

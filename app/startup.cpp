@@ -2,9 +2,9 @@
 #include "app/startup.h"
 
 #include "app/translationsearch.h"
+#include "calculator/calculator.h"
 #include "designcheck/checkpage.h"
 #include "designcheck/page.h"
-#include "calculator/calculator.h"
 #include "model/windowdescription.h"
 
 namespace quenlor {

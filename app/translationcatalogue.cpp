@@ -153,7 +153,8 @@ std::string charsetOf(const GettextPo& lib, po_file_t po)
                                                              &std::free);
     if (!header)
         return "UTF-8";
-    const std::unique_ptr<char, decltype(&std::free)> field(lib.po_header_field(header.get(), "Content-Type"), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> field(lib.po_header_field(header.get(), "Content-Type"),
+                                                            &std::free);
     if (!field)
         return "UTF-8";
     const std::string contentType = field.get();

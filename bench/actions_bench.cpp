@@ -49,9 +49,8 @@ std::vector<Action> actions()
         if (row.kind != quenlor::ControlKind::TextBox || row.access != quenlor::Access::Editable)
             continue;
         const std::string name(row.name);
-        list.push_back({"Edit/" + name, [name](quenlor::Form& form, bool second) {
-                            form.textBox(name).userEdit(second ? "7" : "5");
-                        }});
+        list.push_back({"Edit/" + name,
+                        [name](quenlor::Form& form, bool second) { form.textBox(name).userEdit(second ? "7" : "5"); }});
     }
     list.push_back({"UnitSwitch",
                     [](quenlor::Form& form, bool second) { form.radioGroup("radSistem").userSelect(second ? 0 : 1); }});

@@ -5,10 +5,7 @@
 
 namespace quenlor {
 
-Calculator::Calculator(Form& form, const texts::TextTable& texts) : form_(form), texts_(texts)
-{
-    bindHandlers();
-}
+Calculator::Calculator(Form& form, const texts::TextTable& texts) : form_(form), texts_(texts) { bindHandlers(); }
 
 void Calculator::writeZeros(const ZeroList& zeros)
 {

@@ -44,8 +44,7 @@ void Calculator::writeDimensions()
     writeGeneratorSizes(txtGDuzina1, txtGSirina1, txtGPrecnik1, txtSeparationCellFlat2, txtSeparationCellRound2);
 }
 
-void Calculator::writeGeneratorSizes(TextBox& length, TextBox& width, TextBox& diameter, TextBox& flat,
-                                         TextBox& round)
+void Calculator::writeGeneratorSizes(TextBox& length, TextBox& width, TextBox& diameter, TextBox& flat, TextBox& round)
 {
     // The generator is as large as its end plates, which are given in the unit the user typed them in.
     length.write(txtDuzinaKrajnjePloce.text());
@@ -76,10 +75,7 @@ void Calculator::txtUkupnoChange(Control*)
     txtGDebljina3.write(txtUkupno.text());
 }
 
-void Calculator::txtSeparationCellFlatChange(Control*)
-{
-    txtSeparationCellFlat1.write(txtSeparationCellFlat.text());
-}
+void Calculator::txtSeparationCellFlatChange(Control*) { txtSeparationCellFlat1.write(txtSeparationCellFlat.text()); }
 void Calculator::txtSeparationCellRoundChange(Control*)
 {
     txtSeparationCellRound1.write(txtSeparationCellRound.text());

@@ -2,8 +2,8 @@
 // The recalculation dispatcher: the series cell and the tube, for the selected unit system; and, when
 // the unit system itself changed, the unipolar page.
 
-#include "calculator/constants.h"
 #include "calculator/calculator.h"
+#include "calculator/constants.h"
 
 namespace quenlor {
 

@@ -2,8 +2,8 @@
 // The first run when the window is shown: thickness defaults in the locale's format, inches, and the
 // first calculations of every page in a fixed order.
 
-#include "calculator/constants.h"
 #include "calculator/calculator.h"
+#include "calculator/constants.h"
 
 namespace quenlor {
 

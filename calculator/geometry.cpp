@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Series cell plate and gasket geometry: plate sizes, the round gasket's surfaces and the end plates.
 
-#include "calculator/constants.h"
 #include "calculator/calculator.h"
+#include "calculator/constants.h"
 
 namespace quenlor {
 

@@ -2,8 +2,8 @@
 // Series cell outputs: plate surface, maximum and total amps, gas and watts for both plate shapes.
 // Conversion errors are not caught here; they end the run and reach the handler that ran the dispatcher.
 
-#include "calculator/constants.h"
 #include "calculator/calculator.h"
+#include "calculator/constants.h"
 
 namespace quenlor {
 

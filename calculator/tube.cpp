@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tube electrode set: surface, maximum and total amps, gas and watts of a centre tube.
 
-#include "calculator/constants.h"
 #include "calculator/calculator.h"
+#include "calculator/constants.h"
 
 namespace quenlor {
 

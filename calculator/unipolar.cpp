@@ -2,8 +2,8 @@
 // The unipolar page: columns of plates in series, the water cells of a column sharing its current as
 // parallel paths. Its handlers keep the derived settings and then recompute both gasket panels.
 
-#include "calculator/constants.h"
 #include "calculator/calculator.h"
+#include "calculator/constants.h"
 
 namespace quenlor {
 

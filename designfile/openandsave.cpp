@@ -34,8 +34,7 @@ bool writeTold(const Form& form, const texts::TextTable& texts, std::string_view
         writeFileAtomically(file, text);
         return true;
     } catch (const std::system_error& error) {
-        form.host().showMessage(
-            texts::fillIn(texts.current(failedKey), {file.string(), error.code().message()}));
+        form.host().showMessage(texts::fillIn(texts.current(failedKey), {file.string(), error.code().message()}));
         return false;
     }
 }
@@ -76,8 +75,7 @@ bool openDesignFile(Form& form, const texts::TextTable& texts, const std::filesy
         std::string names;
         for (const std::string& name : unknown)
             names += (names.empty() ? "" : ", ") + name;
-        form.host().showMessage(
-            texts::fillIn(texts.current(texts::kDesignUnknown), {file.string(), names}));
+        form.host().showMessage(texts::fillIn(texts.current(texts::kDesignUnknown), {file.string(), names}));
     }
     return true;
 }

@@ -32,10 +32,7 @@ quenlor::StartupContext withoutCatalogues()
 
 class Prepared {
 public:
-    Prepared() : application_(host_, quenlor::Separators{}, withoutCatalogues())
-    {
-        application_.start();
-    }
+    Prepared() : application_(host_, quenlor::Separators{}, withoutCatalogues()) { application_.start(); }
 
     void run(const std::string& text)
     {

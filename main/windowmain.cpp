@@ -11,7 +11,8 @@
 int main(int argc, char** argv)
 {
     if (argc < quenlor::kHandoverArguments + 1) {
-        std::cerr << quenlor::kWindowProgramName << ": this program opens the window for quenlor; run quenlor instead\n";
+        std::cerr << quenlor::kWindowProgramName
+                  << ": this program opens the window for quenlor; run quenlor instead\n";
         return 2;
     }
     const char* const executable = argv[1];

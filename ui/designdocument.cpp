@@ -65,8 +65,7 @@ void DesignDocument::open()
 {
     if (!maybeSave())
         return;
-    const QString chosen =
-        chooseFile(QFileDialog::AcceptOpen, texts::kDialogOpen, {text(texts::kFilterDesigns)});
+    const QString chosen = chooseFile(QFileDialog::AcceptOpen, texts::kDialogOpen, {text(texts::kFilterDesigns)});
     if (chosen.isEmpty())
         return;
     // Entering the design may end in a report of uncaught errors, whose Cancel ends the program.
@@ -91,8 +90,7 @@ bool DesignDocument::save()
 
 bool DesignDocument::saveAs()
 {
-    const QString chosen =
-        chooseFile(QFileDialog::AcceptSave, texts::kDialogSave, {text(texts::kFilterDesigns)});
+    const QString chosen = chooseFile(QFileDialog::AcceptSave, texts::kDialogSave, {text(texts::kFilterDesigns)});
     if (chosen.isEmpty() || !designfile::saveDesignFile(calculator_.form(), calculator_.texts(), pathOf(chosen)))
         return false;
     file_ = chosen;
@@ -107,8 +105,8 @@ designfile::BuildSheet DesignDocument::sheet() const
 
 void DesignDocument::exportSheet()
 {
-    const QString chosen = chooseFile(QFileDialog::AcceptSave, texts::kDialogExport,
-                                      {text(texts::kFilterPdf), text(texts::kFilterHtml)});
+    const QString chosen =
+        chooseFile(QFileDialog::AcceptSave, texts::kDialogExport, {text(texts::kFilterPdf), text(texts::kFilterHtml)});
     if (chosen.isEmpty())
         return;
     const designfile::BuildSheet sheet = this->sheet();
@@ -152,8 +150,8 @@ bool DesignDocument::maybeSave()
 {
     if (!unsaved())
         return true;
-    QMessageBox box(QMessageBox::Warning, window_->windowTitle(), text(texts::kUnsavedChanges),
-                    QMessageBox::NoButton, window_);
+    QMessageBox box(QMessageBox::Warning, window_->windowTitle(), text(texts::kUnsavedChanges), QMessageBox::NoButton,
+                    window_);
     box.setObjectName("unsavedChanges");
     QPushButton* save = box.addButton(text(texts::kSaveButton), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(text(texts::kDiscardButton), QMessageBox::DestructiveRole);

@@ -16,8 +16,8 @@
 
 #include "app/startup.h"
 #include "model/form.h"
-#include "ui/designdocument.h"
 #include "texts/interfacetexts.h"
+#include "ui/designdocument.h"
 
 namespace quenlor::ui {
 

@@ -60,8 +60,7 @@ void startTookTooLong(int)
 
 } // namespace
 
-PlatformStart::PlatformStart()
-    : previous_(qInstallMessageHandler(holdOrEnd))
+PlatformStart::PlatformStart() : previous_(qInstallMessageHandler(holdOrEnd))
 {
     std::signal(SIGALRM, startTookTooLong);
     alarm(kStartSeconds);

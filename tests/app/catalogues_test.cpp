@@ -20,8 +20,8 @@
 #include "app/translationcatalogue.h"
 #include "app/translationsearch.h"
 #include "app/translationtemplate.h"
-#include "tests/support/recording_host.h"
 #include "tests/support/folder.h"
+#include "tests/support/recording_host.h"
 #include "tests/support/scoped_variable.h"
 
 namespace quenlor {

@@ -28,7 +28,10 @@ namespace fs = std::filesystem;
 
 // A started calculator with its own host, and what opening and saving a file there does.
 struct StartedApplication {
-    explicit StartedApplication(Separators separators = {}) : application(host, std::move(separators)) { application.start(); }
+    explicit StartedApplication(Separators separators = {}) : application(host, std::move(separators))
+    {
+        application.start();
+    }
 
     Form& form() { return application.form(); }
     std::string text(std::string_view name) { return form().textBox(name).text(); }
