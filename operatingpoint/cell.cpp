@@ -157,10 +157,13 @@ WarmUp warmUp(const Cell& cell, const Surroundings& around, Extended minutes)
         if (!when && celsius >= threshold)
             when = div(seconds, kSecondsPerMinute);
     };
-    for (Extended seconds = 0;; seconds = add(seconds, kStepSeconds)) {
+    // The steps are counted as well: a whole minute is every 60th of them, with no division to find it.
+    const auto stepsPerMinute = static_cast<long>(kSecondsPerMinute / kStepSeconds);
+    long step = 0;
+    for (Extended seconds = 0;; seconds = add(seconds, kStepSeconds), ++step) {
         reached(run.minutesToHot, kHotCelsius, seconds);
         reached(run.minutesToBoil, boils, seconds);
-        if (seconds <= runSeconds && std::fmod(seconds, kSecondsPerMinute) == 0)
+        if (seconds <= runSeconds && step % stepsPerMinute == 0)
             run.points.push_back({div(seconds, kSecondsPerMinute), celsius, panelAmps(cell, pathAmps(cell, celsius))});
         if (seconds == runSeconds || (seconds < runSeconds && seconds + kStepSeconds > runSeconds)) {
             run.endCelsius = celsius;
