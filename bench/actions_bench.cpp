@@ -86,17 +86,20 @@ void runAction(benchmark::State& state, const Action& action, const CheckState& 
     }
 }
 
-// The conversions of one action, recorded from two runs (one each way).
-std::vector<Conversion> census(const Action& action, const CheckState& checkState)
+// The conversions and exponentials of one action, recorded from two runs (one each way).
+struct Recorded {
+    std::vector<Conversion> conversions;
+    std::vector<long double> exponentials;
+};
+Recorded census(const Action& action, const CheckState& checkState)
 {
     StartedIn started(checkState);
     action.run(started.application.form(), false); // leave the start state first
-    Census::conversions.clear();
-    Census::recording = true;
+    Census::start();
     action.run(started.application.form(), true);
     action.run(started.application.form(), false);
     Census::recording = false;
-    return std::move(Census::conversions);
+    return {std::move(Census::conversions), std::move(Census::exponentials)};
 }
 
 // The same conversions through the C library, per run of the action (half of the two recorded runs).
@@ -105,6 +108,14 @@ void runFloor(benchmark::State& state, const std::vector<Conversion>& conversion
     for (auto _ : state)
         convertThroughCLibrary(conversions);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(conversions.size()));
+}
+
+// One exponential through the C library, on the arguments the actions took: per call.
+void runExponentials(benchmark::State& state, const std::vector<long double>& arguments)
+{
+    for (auto _ : state)
+        quenlor::bench::exponentiateThroughCLibrary(arguments);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(arguments.size()));
 }
 
 void startUp(benchmark::State& state)
@@ -150,15 +161,25 @@ int main(int argc, char** argv)
     benchmark::Initialize(&count, arguments.data());
     benchmark::RegisterBenchmark("StartUp", startUp)->Unit(benchmark::kMicrosecond);
     struct Registered {
-        std::size_t conversions; // in the census's two runs
+        std::size_t conversions;  // in the census's two runs
+        std::size_t exponentials; // the same
         const CheckState* checkState;
     };
     std::map<std::string, Registered> registered;
+    // A sample of the exponentials' arguments, for the cost of one.
+    constexpr std::size_t kExponentialSample = 100'000;
+    std::vector<long double> sample;
     for (const CheckState& checkState : kCheckStates) {
         for (const Action& action : actions()) {
             const std::string name = checkState.prefix + action.name;
-            std::vector<Conversion> conversions = census(action, checkState);
-            registered[name] = {conversions.size(), &checkState};
+            Recorded recorded = census(action, checkState);
+            std::vector<Conversion> conversions = std::move(recorded.conversions);
+            registered[name] = {conversions.size(), recorded.exponentials.size(), &checkState};
+            for (const long double argument : recorded.exponentials) {
+                if (sample.size() == kExponentialSample)
+                    break;
+                sample.push_back(argument);
+            }
             benchmark::RegisterBenchmark(
                 name.c_str(), [action, checkState](benchmark::State& state) { runAction(state, action, checkState); })
                 ->Unit(benchmark::kMicrosecond)
@@ -174,15 +195,29 @@ int main(int argc, char** argv)
                 ->ReportAggregatesOnly(true);
         }
     }
+    benchmark::RegisterBenchmark("Floor/Exponentials",
+                                 [sample](benchmark::State& state) { runExponentials(state, sample); })
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(kSecondsPerRepetition)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    // One exponential's cost, microseconds.
+    const double exponential = sample.empty() ? 0 : reporter.times["Floor/Exponentials"] / double(sample.size());
 
     // The census covers two runs of each action, so one run's floor is half the recorded conversions.
+    std::printf("\nOne exponential through expl: %.4f us\n", exponential);
     std::cout << "\nEach action against the same conversions through strtold and snprintf\n"
               << "(ratio = action / floor; the target: every action under 5 us of processor time, in every state of\n"
               << "the Design Check page, named after the panel it checks):\n";
     const auto ratio = [&](const std::string& name) {
         return reporter.times[name] / (reporter.times["Floor/" + name] / 2);
+    };
+    // Against the conversions and the exponentials of the physics together: what no program can skip.
+    const auto ratioWithExponentials = [&](const std::string& name) {
+        const double exponentials = exponential * double(registered[name].exponentials) / 2;
+        return reporter.times[name] / (reporter.times["Floor/" + name] / 2 + exponentials);
     };
     std::map<const CheckState*, std::string> heaviest;
     for (const auto& [name, action] : registered) {
@@ -193,13 +228,18 @@ int main(int argc, char** argv)
         std::string& top = heaviest[action.checkState];
         if (top.empty() || time->second > reporter.times[top])
             top = name;
-        std::printf("  %-44s %8.2f us  floor %8.2f us  (%3zu conversions)  ratio %.2f\n", name.c_str(), time->second,
+        std::printf("  %-44s %8.2f us  floor %8.2f us  (%3zu conversions)  ratio %.2f", name.c_str(), time->second,
                     floor->second / 2, action.conversions / 2, ratio(name));
+        if (action.exponentials != 0)
+            std::printf("  with %zu exponentials %.2f", action.exponentials / 2, ratioWithExponentials(name));
+        std::printf("\n");
     }
     for (const CheckState& checkState : kCheckStates) {
         if (const auto top = heaviest.find(&checkState); top != heaviest.end())
-            std::printf("Heaviest action with the Design Check on panel %d: %s, %.2f us, ratio %.2f\n",
-                        checkState.panel, top->second.c_str(), reporter.times[top->second], ratio(top->second));
+            std::printf("Heaviest action with the Design Check on panel %d: %s, %.2f us, ratio %.2f; "
+                        "%zu exponentials, ratio with them %.2f\n",
+                        checkState.panel, top->second.c_str(), reporter.times[top->second], ratio(top->second),
+                        registered[top->second].exponentials / 2, ratioWithExponentials(top->second));
     }
     benchmark::Shutdown();
     return 0;

@@ -73,22 +73,32 @@ void rows(benchmark::State& state)
     }
 }
 
-std::vector<Conversion> census()
+// The conversions and the exponentials of kRowsPerIteration rows.
+struct Recorded {
+    std::vector<Conversion> conversions;
+    std::vector<long double> exponentials;
+};
+Recorded census()
 {
     quenlor::automation::Batch batch(quenlor::Separators{}, {}, 1);
     const std::string csv = designs(kRowsPerIteration);
     batch.run(designs(1), quenlor::automation::ResultFormat::Csv); // the worker started, outside the census
-    Census::conversions.clear();
-    Census::recording = true;
+    Census::start();
     batch.run(csv, quenlor::automation::ResultFormat::Csv);
     Census::recording = false;
-    return std::move(Census::conversions);
+    return {std::move(Census::conversions), std::move(Census::exponentials)};
 }
 
 void floorOf(benchmark::State& state, const std::vector<Conversion>& conversions)
 {
     for (auto _ : state)
         quenlor::bench::convertThroughCLibrary(conversions);
+}
+
+void exponentialsOf(benchmark::State& state, const std::vector<long double>& arguments)
+{
+    for (auto _ : state)
+        quenlor::bench::exponentiateThroughCLibrary(arguments);
 }
 
 // A header of `columns` distinct names and no rows: every name checked against the others and against
@@ -241,7 +251,8 @@ int main(int argc, char** argv)
     signal(SIGPIPE, SIG_IGN);
 
     // A row's processor time on one calculator, and its conversions' floor, repetitions interleaved.
-    const std::vector<Conversion> conversions = census();
+    const Recorded recorded = census();
+    const std::vector<Conversion>& conversions = recorded.conversions;
     // The rows are computed on a worker thread: the process's processor time is theirs.
     benchmark::RegisterBenchmark("BatchRows", rows)
         ->Unit(benchmark::kMillisecond)
@@ -249,6 +260,11 @@ int main(int argc, char** argv)
         ->Repetitions(9)
         ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("Floor/BatchRows", [&](benchmark::State& state) { floorOf(state, conversions); })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(9)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("Floor/BatchRowsExponentials",
+                                 [&](benchmark::State& state) { exponentialsOf(state, recorded.exponentials); })
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(9)
         ->ReportAggregatesOnly(true);
@@ -262,6 +278,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double row = reporter.times["BatchRows"] / kRowsPerIteration;
     const double floor = reporter.times["Floor/BatchRows"] / kRowsPerIteration;
+    const double exponentials = reporter.times["Floor/BatchRowsExponentials"] / kRowsPerIteration;
 
     // The real program: one job against two, each the median of three runs of 20,000 rows.
     constexpr long kRateRows = 20'000;
@@ -293,6 +310,10 @@ int main(int argc, char** argv)
     std::printf("  a row on one calculator      %8.2f us processor time, floor of its %zu conversions %6.2f us, "
                 "ratio %.2f (goal 1.2)\n",
                 row * 1000, conversions.size() / kRowsPerIteration, floor * 1000, row / floor);
+    std::printf("  with its %zu exponentials (expl, the warm-up's vapour pressures) beside them  %8.2f us, "
+                "ratio %.2f\n",
+                recorded.exponentials.size() / kRowsPerIteration, (floor + exponentials) * 1000,
+                row / (floor + exponentials));
     const double perColumn = reporter.times["Header/10000"] / 10'000;
     std::printf("  a header of 100,000 columns  %8.2f ms, %.2f times the time a column of 10,000 takes "
                 "(1.00: linear); of 1,000,000, refused as too long, %.2f times\n",

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The number functions, seen through the linker's --wrap: every call from the calculator comes here
-// first, is counted while a census runs, and goes on to the real function. Nothing in the program
-// itself changes for the benchmark.
+// The number functions and the C library's expl, seen through the linker's --wrap: every call from the
+// calculator comes here first, is counted while a census runs, and goes on to the real function.
+// Nothing in the program itself changes for the benchmark.
 
 #include "bench/census.h"
 
@@ -28,6 +28,7 @@ std::int32_t __real__ZN7quenlor8ParseIntESt17basic_string_viewIcSt11char_traitsI
 std::string __real__ZN7quenlor11FormatFixedB5cxx11EeiRKNS_10SeparatorsE(Extended, int, const Separators&);
 std::string __real__ZN7quenlor13FormatGeneralB5cxx11EeRKNS_10SeparatorsE(Extended, const Separators&);
 std::string __real__ZN7quenlor9FormatIntB5cxx11Ei(std::int32_t);
+long double __real_expl(long double);
 
 static void record(Kind kind, std::string_view text, Extended value)
 {
@@ -76,6 +77,13 @@ std::string __wrap__ZN7quenlor9FormatIntB5cxx11Ei(std::int32_t value)
     return __real__ZN7quenlor9FormatIntB5cxx11Ei(value);
 }
 
+long double __wrap_expl(long double argument)
+{
+    if (Census::recording)
+        Census::exponentials.push_back(argument);
+    return __real_expl(argument);
+}
+
 } // extern "C"
 
 void quenlor::bench::convertThroughCLibrary(const std::vector<Conversion>& conversions)
@@ -92,4 +100,10 @@ void quenlor::bench::convertThroughCLibrary(const std::vector<Conversion>& conve
         }
         benchmark::DoNotOptimize(buffer);
     }
+}
+
+void quenlor::bench::exponentiateThroughCLibrary(const std::vector<long double>& arguments)
+{
+    for (const long double argument : arguments)
+        benchmark::DoNotOptimize(__real_expl(argument));
 }
