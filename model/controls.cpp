@@ -29,6 +29,8 @@ Control::Control(Form& form, std::string_view name, ControlKind kind, std::strin
 {
 }
 
+void Control::settleForm() const { form_.settle(); }
+
 void Control::changing()
 {
     if (!keptForMark_ && form_.marked()) {
@@ -43,6 +45,7 @@ void Control::changing()
 
 void Control::setCaption(std::string caption)
 {
+    settleIfPutOff(); // a write after the put-off work, as it would come after it had been done at once
     changing();
     caption_ = std::move(caption);
     form_.displayChanged(*this);
@@ -132,6 +135,7 @@ Chart::Chart(Form& form, std::string_view name, std::string_view parent)
 
 void Chart::setPoints(ChartPoints points)
 {
+    settleIfPutOff();
     if (points == points_)
         return;
     changing();
@@ -178,6 +182,7 @@ bool TextBox::restoreState(const ControlState& state)
 
 void TextBox::write(const std::string& text)
 {
+    settleIfPutOff();
     if (text == text_)
         return;
     storeAndNotify(text);

@@ -115,7 +115,11 @@ public:
     void attachTo(Control* parent) { parentControl_ = parent; }
     Form& form() const { return form_; }
 
-    const std::string& caption() const { return caption_; }
+    const std::string& caption() const
+    {
+        settleIfPutOff();
+        return caption_;
+    }
     void setCaption(std::string caption);
     const std::string& hint() const { return hint_; }
     void setHint(std::string hint);
@@ -136,6 +140,10 @@ public:
     void userClick();
     void userDblClick();
 
+    // A control that work the form puts off writes (Form::setPutOffWork): reading what it shows, or
+    // writing it, does that work first.
+    void markPutOff() { putOff_ = true; }
+
     ControlState state() const;
     // Puts back what state() took, without running a handler; the window is told when anything shown
     // changed. Like every change it is announced first, so that a step of the history that starts over
@@ -146,6 +154,12 @@ protected:
     // Every change to what state() holds is announced first, so that the form can keep the state the
     // change leaves behind (Form::mark).
     void changing();
+    // Does the form's put-off work first where this control is one it writes.
+    void settleIfPutOff() const
+    {
+        if (putOff_) [[unlikely]]
+            settleForm();
+    }
 
     // Each kind of control adds what it holds; restoreState returns whether anything changed.
     virtual void saveState(ControlState& state) const;
@@ -164,6 +178,9 @@ private:
     bool visible_ = true;
     bool keptForMark_ = false;    // the form holds this control's state at its mark
     bool keptForJournal_ = false; // and in its open journal
+    bool putOff_ = false;         // written by the form's put-off work
+
+    void settleForm() const;
 };
 
 // A text box: its text, the caret, and the change rule.
@@ -173,7 +190,11 @@ public:
             ControlKind kind = ControlKind::TextBox);
 
     // The text as the box shows it, without a copy: valid until the box next changes.
-    virtual const std::string& text() const { return text_; }
+    virtual const std::string& text() const
+    {
+        settleIfPutOff();
+        return text_;
+    }
     // The text read as a number with the form's separators, as ParseFloat reads it (its errors too).
     // One keystroke's handlers read the same boxes many times, so the last text read is kept with its
     // number and read again only when the text differs.
@@ -280,7 +301,11 @@ class Chart : public Control {
 public:
     Chart(Form& form, std::string_view name, std::string_view parent);
 
-    const ChartPoints& points() const { return points_; }
+    const ChartPoints& points() const
+    {
+        settleIfPutOff();
+        return points_;
+    }
     // New points; the window is told when they differ.
     void setPoints(ChartPoints points);
 

@@ -96,6 +96,7 @@ Chart& Form::chart(std::string_view name) const { return typed<Chart>(control(na
 
 FormState Form::state() const
 {
+    settle(); // what the controls hold, put-off work done
     FormState state;
     state.reserve(controls_.size());
     for (const auto& control : controls_)
@@ -105,6 +106,7 @@ FormState Form::state() const
 
 void Form::mark()
 {
+    settle();
     for (const auto& [control, state] : atMark_)
         control->keptForMark_ = false;
     atMark_.clear();
@@ -144,7 +146,38 @@ void Form::restoreMark()
     if (marked_) {
         showing_ = showingAtMark_;
         closed_ = closedAtMark_;
+        workPutOff_ = false; // none was at the mark
     }
+}
+
+void Form::setPutOffWork(const std::vector<Control*>& writes, std::function<void()> work)
+{
+    for (Control* control : writes)
+        control->markPutOff();
+    putOffWork_ = std::move(work);
+}
+
+void Form::settle() const
+{
+    if (!workPutOff_ || settling_ || !putOffWork_)
+        return;
+    // Cleared first: what the work reads of its own controls is what it is writing.
+    workPutOff_ = false;
+    struct Settling {
+        bool& flag;
+        int& depth;
+        Settling(bool& settling, int& guardDepth) : flag(settling), depth(guardDepth)
+        {
+            flag = true;
+            ++depth;
+        }
+        ~Settling()
+        {
+            flag = false;
+            --depth;
+        }
+    } settling(settling_, guardDepth_);
+    putOffWork_();
 }
 
 void Form::create()

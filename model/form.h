@@ -86,7 +86,8 @@ public:
     void mark();
     bool marked() const { return marked_; }
     // Puts every control changed since the mark back as it was then, and the window shown or closed as
-    // it was then, running no handler; nothing before the first mark.
+    // it was then, running no handler; nothing before the first mark. Put-off work is done before a mark,
+    // so that the mark holds what the inputs give, and none is put off after the return to it.
     void restoreMark();
     // Keeps a control's state as it is at the mark: Control::changing calls it before the first change.
     void keepForMark(Control& control);
@@ -144,6 +145,17 @@ public:
     // error that leaves an observer is reported like any other.
     void addEventEndObserver(std::function<void()> observer) { eventEndObservers_.push_back(std::move(observer)); }
 
+    // Work put off until what it writes is read. A page whose recalculation is long and whose results
+    // nobody may read before the next event (the Operating Point page steps its warm-up through every
+    // second of the run) gives here the work that brings them up to date and the controls it writes;
+    // after an event it calls putOff() instead of recalculating, and the first read or write of one of
+    // those controls does the work, once. A script of edits, or typing on another page, then pays for it
+    // only when the results are read.
+    void setPutOffWork(const std::vector<Control*>& writes, std::function<void()> work);
+    void putOff() { workPutOff_ = true; }
+    // Does the put-off work now; nothing when none is put off or it is under way.
+    void settle() const;
+
 private:
     Host& host_;
     Separators separators_;
@@ -171,8 +183,13 @@ private:
     bool loading_ = true;
     bool showing_ = false;
     bool closed_ = false;
-    int guardDepth_ = 0; // guarded actions under way, nested in one another
+    // Guarded actions under way, nested in one another; put-off work counts as one, so that the handlers
+    // its writes run are no events of their own (whose end would put it off again).
+    mutable int guardDepth_ = 0;
     std::vector<std::function<void()>> eventEndObservers_;
+    std::function<void()> putOffWork_;
+    mutable bool workPutOff_ = false; // what it writes is not up to date
+    mutable bool settling_ = false;
 };
 
 } // namespace quenlor

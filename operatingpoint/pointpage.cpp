@@ -72,7 +72,16 @@ PointPage::PointPage(Form& form, const texts::TextTable& texts, Calculator& calc
                            &opCurrentLimit, &opMinutes, &opWireLength, &opWireDrop, &opAlternator, &opEngine})
         input->onKeyPress = calculator_.numericKeyFilter();
     opApply.onClick = [this](Control*) { apply(); };
-    form_.addEventEndObserver([this] { recalculate(); });
+    form_.setPutOffWork({&opAmpsCold.box, &opAmpsHot.box, &opSteadyTemp.box, &opTimeTo60.box, &opTimeToBoil.box,
+                         &opGasHot.box, &opEfficiencyHot.box, &opWireSize.box, &opFuse.box, &opEngineFuel.box,
+                         &opGasEnergy.box, &opWarnings, &opChartIV, &opChartWarmup, &opChartGas},
+                        [this] { recalculate(); });
+    form_.addEventEndObserver([this] {
+        showReverseConcentration();
+        form_.putOff();
+        if (pgVrstaElektrode.activePage() == &pgOperatingPoint)
+            form_.settle(); // in front: the window shows the results as the event leaves them
+    });
 }
 
 PointTexts PointPage::pointTexts() const
@@ -220,19 +229,7 @@ void PointPage::recalculate()
                 lines.push_back(sentence(kNotComputed, {output.output.label.caption()}));
         }
 
-        const designcheck::ReverseResults design = check_.reverseDesign();
-        const PointTexts texts = pointTexts();
-        ReverseInputs reverse{design.voltsPerCell, design.amps,   design.plateArea, txtDebljinaDihtunga.text(),
-                              texts.ambient,       texts.bubbles, texts.onset,      centimetresPerUnit()};
-        if (!reverseFrom_ || !(*reverseFrom_ == reverse)) {
-            reverseFrom_.reset();
-            reverseGrams_ = reverseConcentration(design, cellTexts(PanelKind::FlatRectangle), texts,
-                                                 reverse.centimetresPerUnit, form_.separators());
-            reverseFrom_ = std::move(reverse);
-        }
-        const Figure& grams = reverseGrams_;
-        revConcentration.write(grams ? fixed(*grams, 2) : "");
-        if (!grams && !grams.held())
+        if (!reverseGrams_ && !reverseGrams_.held())
             lines.push_back(sentence(kReverseLine, {texts_.current(kWarnNoConcentration)}));
 
         showCharts();
@@ -244,6 +241,25 @@ void PointPage::recalculate()
             opWarnings.setCaption(memo);
     } catch (const CalcError&) {
         // A warning's figure, computed here, may still overflow: what could not be shown keeps its text.
+    }
+}
+
+void PointPage::showReverseConcentration()
+{
+    try {
+        const designcheck::ReverseResults design = check_.reverseDesign();
+        const PointTexts texts = pointTexts();
+        ReverseInputs reverse{design.voltsPerCell, design.amps,   design.plateArea, txtDebljinaDihtunga.text(),
+                              texts.ambient,       texts.bubbles, texts.onset,      centimetresPerUnit()};
+        if (!reverseFrom_ || !(*reverseFrom_ == reverse)) {
+            reverseFrom_.reset();
+            reverseGrams_ = reverseConcentration(design, cellTexts(PanelKind::FlatRectangle), texts,
+                                                 reverse.centimetresPerUnit, form_.separators());
+            reverseFrom_ = std::move(reverse);
+        }
+        revConcentration.write(reverseGrams_ ? fixed(*reverseGrams_, 2) : "");
+    } catch (const CalcError&) {
+        // Grams that cannot be written: the box keeps its text.
     }
 }
 
@@ -285,6 +301,7 @@ void PointPage::showCharts()
 
 void PointPage::apply()
 {
+    form_.settle(); // the results of the inputs as they are, if put off
     const std::optional<designcheck::CheckPage::CheckedPanel> panel = check_.checkedPanel();
     if (!panel || !results_.ampsHot)
         return;

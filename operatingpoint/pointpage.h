@@ -2,7 +2,10 @@
 #pragma once
 // The Operating Point page at work: it recalculates after the Design Check at the end of every event of the
 // window, from the panel that the Design Check checks, and its button enters the current it finds as that
-// panel's operating amps. It writes the reverse design's concentration on the Design Check page. Nothing
+// panel's operating amps. It writes the reverse design's concentration on the Design Check page. Its warm-up
+// takes a vapour pressure for every second of the run, a millisecond or two: while the page is not in
+// front, its results are brought up to date only when one of them is read (Form::putOff), so typing on
+// another page or a script of edits does not wait for it. Nothing
 // here shows a message or reaches the report of uncaught errors: what cannot be computed shows an empty
 // text, and the warnings name it. Outputs show trimmed fixed formats, as the Design Check's do.
 
@@ -27,13 +30,9 @@ public:
     PointPage(const PointPage&) = delete;
     PointPage& operator=(const PointPage&) = delete;
 
-    // Every output, the warnings and the reverse design's concentration.
-    void recalculate();
     // Enters the amps at the end of the run, rounded to two decimals, as the checked panel's operating amps,
     // as a user types them; nothing when they cannot be computed.
     void apply();
-    // The results of the last recalculation, with the charts' points.
-    const PointResults& results() const { return results_; }
 
 private:
     struct Output {
@@ -66,6 +65,10 @@ private:
         bool operator==(const ReverseInputs&) const = default;
     };
 
+    // Every output, the warnings and the charts: the form's put-off work.
+    void recalculate();
+    // The reverse design's concentration on the Design Check page, after every event.
+    void showReverseConcentration();
     PointTexts pointTexts() const;
     CellTexts cellTexts(designcheck::PanelKind kind) const;
     Value centimetresPerUnit() const;
@@ -117,6 +120,8 @@ private:
     Control& opWarnings = control("opWarnings");
     Control& opApply = control("opApply");
     TextBox& revConcentration = box("revConcentration");
+    PageControl& pgVrstaElektrode = form_.pageControl("pgVrstaElektrode");
+    Control& pgOperatingPoint = control("pgOperatingPoint");
     Chart& opChartIV = form_.chart("opChartIV");
     Chart& opChartWarmup = form_.chart("opChartWarmup");
     Chart& opChartGas = form_.chart("opChartGas");

@@ -271,6 +271,8 @@ MainWindow::MainWindow(Application& calculator)
                 static_cast<PageControl*>(control->parent())->setActivePage(*control);
             }
         }
+        // A page whose results were put off while it was behind shows them as the inputs now give them.
+        form_.settle();
     });
     // The first frame shows the page in front; the pages behind it wait until that frame is drawn.
     buildPage(*pageControls_[static_cast<std::size_t>(pages_->currentIndex())]);

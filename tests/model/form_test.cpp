@@ -229,6 +229,53 @@ TEST_F(FormTest, EventEndObserversRunOnceWhenTheOutermostEventEnds)
     EXPECT_EQ(seen.size(), 3u);
 }
 
+// Work put off after an event: the output copies the box doubled, as a slow page would, and each
+// event only puts it off.
+TEST_F(FormTest, PutOffWorkRunsOnceWhenWhatItWritesIsRead)
+{
+    showWindow();
+    TextBox& output = form.add<TextBox>("slow", "panel", "", true); // no handler: its writes start no event
+    int runs = 0;
+    form.setPutOffWork({&output}, [&] {
+        ++runs;
+        output.write(form.textBox("box").text() + form.textBox("box").text() + output.text());
+    });
+    form.addEventEndObserver([&] { form.putOff(); });
+
+    form.textBox("box").userEdit("3");
+    form.textBox("box").userEdit("4");
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(form.textBox("box").text(), "4"); // a control the work does not write: nothing runs
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(output.text(), "44"); // its own read inside the work sees what it is writing
+    EXPECT_EQ(output.number(), 44);
+    EXPECT_EQ(runs, 1);
+
+    // A write of its control comes after the work, as it would had the work been done at once.
+    form.textBox("box").userEdit("5");
+    output.write("kept");
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(output.text(), "kept");
+    // A caption and the form's state do the work as well.
+    form.textBox("box").userEdit("6");
+    (void)output.caption();
+    EXPECT_EQ(runs, 3);
+    form.textBox("box").userEdit("7");
+    (void)form.state();
+    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(output.text(), "7766kept");
+
+    // A mark holds the work done; the return to it leaves none put off, however much was since.
+    form.textBox("box").userEdit("1");
+    form.mark();
+    EXPECT_EQ(runs, 5);
+    const FormState atMark = form.state();
+    form.textBox("box").userEdit("2");
+    form.restoreMark();
+    EXPECT_TRUE(form.state() == atMark);
+    EXPECT_EQ(runs, 5);
+}
+
 TEST_F(FormTest, TypingInsertsAtTheCaretAndBackspaceDeletes)
 {
     showWindow();

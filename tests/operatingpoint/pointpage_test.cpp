@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Operating Point page keeps its model's results while nothing the model reads changes: whatever
-// edits came before, it shows what a calculator given only the last inputs shows.
+// edits came before, it shows what a calculator given only the last inputs shows. Behind another page it
+// computes them only when they are read.
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,17 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-// The page's outputs after the edits, in a started calculator.
-Shown outputsAfter(const Edits& edits)
+void bringToFront(Form& form) { form.pageControl("pgVrstaElektrode").setActivePage(form.control("pgOperatingPoint")); }
+
+// The page's outputs after the edits, in a started calculator, the page behind the first or in front.
+Shown outputsAfter(const Edits& edits, bool inFront = false)
 {
     testsupport::RecordingHost host;
     Application application(host, Separators{});
     application.start();
     Form& form = application.form();
+    if (inFront)
+        bringToFront(form);
     for (const auto& [field, text] : edits)
         form.textBox(field).userEdit(text);
     Shown shown;
@@ -114,6 +119,31 @@ TEST(OperatingPointPage, ShowsWhatTheLastInputsGiveWhateverCameBefore)
         EXPECT_EQ(shown, outputsAfter(test.alone)) << test.what;
         EXPECT_EQ(shown != outputsAfter(test.before), test.changes) << test.what;
     }
+}
+
+TEST(OperatingPointPage, BehindAnotherPageItsResultsWaitForAReader)
+{
+    // Edits of what the warm-up reads: in front each writes the results; behind, none does, and what is
+    // read afterwards is what the page in front shows.
+    const Edits edits{{"rxNapon", "13.8"}, {"opMinutes", "30"}, {"txtDuzina", "6"}, {"opAmbient", "25"}};
+    for (const bool inFront : {true, false}) {
+        testsupport::RecordingHost host;
+        Application application(host, Separators{});
+        application.start();
+        Form& form = application.form();
+        if (inFront)
+            bringToFront(form);
+        int written = 0;
+        form.onDisplayChange = [&](Control& control) { written += control.name() == "opAmpsHot"; };
+        for (const auto& [field, text] : edits)
+            form.textBox(field).userEdit(text);
+        EXPECT_EQ(written > 0, inFront) << written;
+        // Use this current reads the results as the inputs now give them.
+        form.control("opApply").userClick();
+        EXPECT_EQ(form.textBox("txtRadniA").text(), form.textBox("opAmpsHot").text()) << inFront;
+        form.onDisplayChange = nullptr;
+    }
+    EXPECT_EQ(outputsAfter(edits, true), outputsAfter(edits, false));
 }
 
 } // namespace

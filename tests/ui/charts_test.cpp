@@ -21,6 +21,8 @@ using namespace quenlor;
 class ChartsTest : public QObject, public testsupport::WindowFixture {
     Q_OBJECT
 
+    static constexpr int kOperatingPointPage = 5; // the sixth tab
+
     QChart* drawn(std::string_view name)
     {
         auto* view = dynamic_cast<QChartView*>(window().widget(name));
@@ -42,6 +44,7 @@ private slots:
     {
         openWindow();
         QVERIFY(testsupport::everyPageBuilt(window(), calculator->form()));
+        window().pages()->setCurrentIndex(kOperatingPointPage); // the page follows each event while in front
         // The worked example's cell: 6 water cells of 6 x 6 in., a 1/8 in. gap, 13.8 V.
         for (const auto& [name, text] : {std::pair{"rxNapon", "13.8"},
                                          {"rxBrojPloca", "7"},
@@ -119,9 +122,19 @@ private slots:
         QCOMPARE(lines(chart).front()->count(), 0);
     }
 
+    // Behind another page the charts wait, and catch up when the page comes to the front.
+    void theChartsCatchUpWhenThePageComesToTheFront()
+    {
+        QChart* chart = drawn("opChartWarmup");
+        window().pages()->setCurrentIndex(0);
+        calculator->form().textBox("opMinutes").userEdit("30");
+        QCOMPARE(lines(chart).front()->count(), 11);
+        window().pages()->setCurrentIndex(kOperatingPointPage);
+        QCOMPARE(lines(chart).front()->count(), 31);
+    }
+
     void aChartPaintsOnThePage()
     {
-        window().pages()->setCurrentIndex(5);
         auto* view = dynamic_cast<QChartView*>(window().widget("opChartGas"));
         QVERIFY(view != nullptr);
         QVERIFY(view->isVisible());
