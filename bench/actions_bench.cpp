@@ -36,17 +36,30 @@ struct Action {
 };
 
 // The Design Check page's states: the panel it checks, one of chkSource's items. Its recalculation
-// follows the inputs of that panel, so each state has other heavy keystrokes.
+// follows the inputs of that panel, so each state has other heavy keystrokes. The Operating Point page,
+// which reads the same panel, computes its results after each event only while it is in front (else
+// when they are read): the last state has it there.
 struct CheckState {
     std::string prefix; // of the benchmarks' names; none for the panel checked at the start
     int panel;
+    bool operatingPointInFront = false;
 };
-const std::vector<CheckState> kCheckStates{
-    {"", 0}, {"RoundGasket/", 1}, {"Tube/", 2}, {"UnipolarRectangle/", 3}, {"UnipolarCircle/", 4}};
+const std::vector<CheckState> kCheckStates{{"", 0},
+                                           {"RoundGasket/", 1},
+                                           {"Tube/", 2},
+                                           {"UnipolarRectangle/", 3},
+                                           {"UnipolarCircle/", 4},
+                                           {"OperatingPointInFront/", 0, true}};
 
 // A calculator started as the window shows it, its Design Check page on the given panel.
 struct StartedIn : Started {
-    explicit StartedIn(const CheckState& state) { application.form().radioGroup("chkSource").userSelect(state.panel); }
+    explicit StartedIn(const CheckState& state)
+    {
+        quenlor::Form& form = application.form();
+        form.radioGroup("chkSource").userSelect(state.panel);
+        if (state.operatingPointInFront)
+            form.pageControl("pgVrstaElektrode").setActivePage(form.control("pgOperatingPoint"));
+    }
 };
 
 std::vector<Action> actions()
@@ -236,9 +249,11 @@ int main(int argc, char** argv)
     }
     for (const CheckState& checkState : kCheckStates) {
         if (const auto top = heaviest.find(&checkState); top != heaviest.end())
-            std::printf("Heaviest action with the Design Check on panel %d: %s, %.2f us, ratio %.2f; "
+            std::printf("Heaviest action with the Design Check on panel %d%s: %s, %.2f us, ratio %.2f; "
                         "%zu exponentials, ratio with them %.2f\n",
-                        checkState.panel, top->second.c_str(), reporter.times[top->second], ratio(top->second),
+                        checkState.panel,
+                        checkState.operatingPointInFront ? " and the Operating Point page in front" : "",
+                        top->second.c_str(), reporter.times[top->second], ratio(top->second),
                         registered[top->second].exponentials / 2, ratioWithExponentials(top->second));
     }
     benchmark::Shutdown();
