@@ -87,8 +87,10 @@ void UndoStack::record(const std::string& name, const Control* origin, bool join
     std::vector<std::function<void()>> before = keep();
     action();
 
+    std::vector<std::pair<Control*, ControlState>> journal = form_.closeJournal();
     std::vector<Change> changes;
-    for (auto& [control, state] : form_.closeJournal()) {
+    changes.reserve(journal.size()); // each holds two states of a control: moved, they cost
+    for (auto& [control, state] : journal) {
         ControlState after = control->state();
         if (after != state)
             changes.push_back({control, std::move(state), std::move(after)});
@@ -114,7 +116,7 @@ void UndoStack::record(const std::string& name, const Control* origin, bool join
         steps_.push_back({name, origin, joinsTyping, std::move(changes), std::exchange(entered_, {}), std::move(before),
                           std::move(after)});
         if (steps_.size() > mostSteps_)
-            steps_.erase(steps_.begin());
+            steps_.pop_front();
         done_ = steps_.size();
     }
     typingOpen_ = true;

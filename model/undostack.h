@@ -5,6 +5,7 @@
 // put back exactly what was on screen, every field and the unit switch, and run no handler.
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -89,7 +90,9 @@ private:
     Namer namer_;
     std::size_t mostSteps_;
     std::vector<Keeper> keepers_;
-    std::vector<Step> steps_;
+    // A deque: past the most steps each new one drops the oldest, which a vector pays for by moving
+    // every other step (a third of a scripted edit's time with a full history).
+    std::deque<Step> steps_;
     std::size_t done_ = 0;                // the steps before it are done, those from it on undone
     bool recording_ = false;              // a step is under way
     std::vector<const Control*> entered_; // by the step under way
