@@ -24,17 +24,24 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-void bringToFront(Form& form) { form.pageControl("pgVrstaElektrode").setActivePage(form.control("pgOperatingPoint")); }
+// A started calculator, the Operating Point page behind the first page or in front.
+struct Started {
+    explicit Started(bool inFront)
+    {
+        application.start();
+        if (inFront)
+            form.pageControl("pgVrstaElektrode").setActivePage(form.control("pgOperatingPoint"));
+    }
+    testsupport::RecordingHost host;
+    Application application{host, Separators{}};
+    Form& form = application.form();
+};
 
-// The page's outputs after the edits, in a started calculator, the page behind the first or in front.
+// The page's outputs after the edits, in a started calculator.
 Shown outputsAfter(const Edits& edits, bool inFront = false)
 {
-    testsupport::RecordingHost host;
-    Application application(host, Separators{});
-    application.start();
-    Form& form = application.form();
-    if (inFront)
-        bringToFront(form);
+    Started started(inFront);
+    Form& form = started.form;
     for (const auto& [field, text] : edits)
         form.textBox(field).userEdit(text);
     Shown shown;
@@ -127,12 +134,8 @@ TEST(OperatingPointPage, BehindAnotherPageItsResultsWaitForAReader)
     // read afterwards is what the page in front shows.
     const Edits edits{{"rxNapon", "13.8"}, {"opMinutes", "30"}, {"txtDuzina", "6"}, {"opAmbient", "25"}};
     for (const bool inFront : {true, false}) {
-        testsupport::RecordingHost host;
-        Application application(host, Separators{});
-        application.start();
-        Form& form = application.form();
-        if (inFront)
-            bringToFront(form);
+        Started started(inFront);
+        Form& form = started.form;
         int written = 0;
         form.onDisplayChange = [&](Control& control) { written += control.name() == "opAmpsHot"; };
         for (const auto& [field, text] : edits)
