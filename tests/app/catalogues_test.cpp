@@ -166,10 +166,13 @@ TEST(ReadCatalogue, IgnoresWhatItCannotReadWhole)
 TEST(ReadCatalogue, IgnoresAFileLargerThanFourMebibytesAndSaysSo)
 {
     Folder folder;
-    // One entry, padded with a comment line to exactly 4 MiB.
-    std::string content = kHeader + "#: a.b\nmsgid \"x\"\nmsgstr \"y\"\n# ";
-    content.append(4 * 1024 * 1024 - content.size() - 1, 'x');
-    content += '\n';
+    // One entry, padded with comment lines to exactly 4 MiB: short ones, as libgettextpo takes minutes
+    // over a single line of megabytes under the sanitizers.
+    constexpr std::size_t kLimit = 4 * 1024 * 1024;
+    std::string content = kHeader + "#: a.b\nmsgid \"x\"\nmsgstr \"y\"\n";
+    while (kLimit - content.size() >= 80)
+        content += "# " + std::string(77, 'x') + '\n';
+    content.append(kLimit - content.size(), '\n'); // blank lines to the last byte
     const fs::path atLimit = folder.write("limit.po", content);
     const fs::path over = folder.write("over.po", content + "\n");
     CapturedErrors errors;
