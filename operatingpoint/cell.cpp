@@ -9,6 +9,7 @@
 #include "designcheck/formulas.h"
 #include "designcheck/panel.h"
 #include "model/errors.h"
+#include "operatingpoint/bisection.h"
 #include "operatingpoint/constants.h"
 #include "operatingpoint/electrolyte.h"
 
@@ -88,21 +89,14 @@ Extended heatCapacity(Extended electrolyteLitres, Extended plateCubicCentimetres
 
 Extended boilingCelsius(Extended kilopascals)
 {
-    // The vapour pressure rises with the temperature: bisection, 100 rounds to the last bit.
-    Extended low = kLowestCelsius;
-    Extended high = kHighestCelsius;
-    if (designcheck::vapourPressure(high) <= kilopascals)
-        return high;
-    if (designcheck::vapourPressure(low) >= kilopascals)
-        return low;
-    for (int round = 0; round < 100; ++round) {
-        const Extended middle = div(add(low, high), 2);
-        if (designcheck::vapourPressure(middle) < kilopascals)
-            low = middle;
-        else
-            high = middle;
-    }
-    return low;
+    // The vapour pressure rises with the temperature: bisection to the last bit.
+    if (designcheck::vapourPressure(kHighestCelsius) <= kilopascals)
+        return kHighestCelsius;
+    if (designcheck::vapourPressure(kLowestCelsius) >= kilopascals)
+        return kLowestCelsius;
+    return bisect({kLowestCelsius, kHighestCelsius},
+                  [&](Extended celsius) { return designcheck::vapourPressure(celsius) < kilopascals; })
+        .low;
 }
 
 Extended boilsFromCelsius(const Surroundings& around)
@@ -126,22 +120,14 @@ std::optional<Extended> steadyCelsius(const Cell& cell, const Surroundings& arou
     if (netHeatWatts(cell, around, boils) > 0)
         return std::numeric_limits<Extended>::infinity();
     // Warming: the balance lies between the ambient and boiling; cooling, between 0 °C and the ambient.
-    Extended low = around.ambientCelsius;
-    Extended high = boils;
+    Bracket bracket{around.ambientCelsius, boils};
     if (netHeatWatts(cell, around, around.ambientCelsius) < 0) {
-        low = kLowestCelsius;
-        high = around.ambientCelsius;
-        if (netHeatWatts(cell, around, low) < 0)
+        bracket = {kLowestCelsius, around.ambientCelsius};
+        if (netHeatWatts(cell, around, kLowestCelsius) < 0)
             return std::nullopt;
     }
-    for (int round = 0; round < 100; ++round) {
-        const Extended middle = div(add(low, high), 2);
-        if (netHeatWatts(cell, around, middle) > 0)
-            low = middle;
-        else
-            high = middle;
-    }
-    return div(add(low, high), 2);
+    bracket = bisect(bracket, [&](Extended celsius) { return netHeatWatts(cell, around, celsius) > 0; });
+    return div(add(bracket.low, bracket.high), 2);
 }
 
 WarmUp warmUp(const Cell& cell, const Surroundings& around, Extended minutes)

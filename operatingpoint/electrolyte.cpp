@@ -2,6 +2,7 @@
 #include "operatingpoint/electrolyte.h"
 
 #include "designcheck/constants.h"
+#include "operatingpoint/bisection.h"
 #include "operatingpoint/constants.h"
 
 namespace quenlor::operatingpoint {
@@ -28,12 +29,10 @@ Extended kohConductivity(Extended molarity, Extended celsius)
     return add(sigma, mul(kGilliamF, mul(m2, mul(t, t))));
 }
 
-std::optional<Extended> kohMolarityFor(Extended conductivity, Extended celsius)
+Extended kohPeakMolarity(Extended celsius)
 {
-    // The conductivity rises with the molarity to a highest value and falls after it: near 5 mol/L at 0 °C,
-    // beyond 6 mol/L from 25 °C. Ternary search finds that peak within 0 to 6 mol/L, then bisection the
-    // one molarity below it with the conductivity: the least KOH that gives it. 100 rounds reach the last
-    // bit of either.
+    // Ternary search, 100 rounds: they leave a bracket of 6 mol/L x (2/3)^100, 1.5 x 10^-17 mol/L. It
+    // shrinks by a third a round, so unlike a bisection it does not settle before its last round.
     Extended low = 0;
     Extended high = kHighestReverseMolarity;
     for (int round = 0; round < 100; ++round) {
@@ -43,19 +42,16 @@ std::optional<Extended> kohMolarityFor(Extended conductivity, Extended celsius)
         else
             high = sub(high, third);
     }
-    const Extended peak = low;
-    if (conductivity <= 0 || conductivity > kohConductivity(peak, celsius))
+    return low;
+}
+
+std::optional<Extended> kohMolarityFor(Extended conductivity, Extended celsius, Extended peakMolarity)
+{
+    if (conductivity <= 0 || conductivity > kohConductivity(peakMolarity, celsius))
         return std::nullopt;
-    low = 0;
-    high = peak;
-    for (int round = 0; round < 100; ++round) {
-        const Extended middle = div(add(low, high), 2);
-        if (kohConductivity(middle, celsius) < conductivity)
-            low = middle;
-        else
-            high = middle;
-    }
-    return div(add(low, high), 2);
+    const Bracket found =
+        bisect({0, peakMolarity}, [&](Extended molarity) { return kohConductivity(molarity, celsius) < conductivity; });
+    return div(add(found.low, found.high), 2);
 }
 
 } // namespace quenlor::operatingpoint

@@ -17,8 +17,11 @@ Extended kohGramsPerLitre(Extended molarity);
 bool withinCorrelation(Extended molarity, Extended celsius);
 // Specific conductivity of KOH at a molarity and a temperature (°C), S/cm (Gilliam et al. 2007).
 Extended kohConductivity(Extended molarity, Extended celsius);
-// The molarity from 0 to 6 mol/L with that conductivity (S/cm) at a temperature (°C); none where no
-// concentration of that range reaches it.
-std::optional<Extended> kohMolarityFor(Extended conductivity, Extended celsius);
+// The conductivity rises with the molarity to a highest value and falls after it: near 5 mol/L at 0 °C,
+// beyond 6 mol/L from 25 °C. The molarity of that peak at a temperature (°C), within 0 to 6 mol/L.
+Extended kohPeakMolarity(Extended celsius);
+// The least molarity with a conductivity (S/cm) at a temperature (°C), found below the peak molarity of
+// that temperature; none where no molarity up to the peak reaches it.
+std::optional<Extended> kohMolarityFor(Extended conductivity, Extended celsius, Extended peakMolarity);
 
 } // namespace quenlor::operatingpoint

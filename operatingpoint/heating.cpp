@@ -2,6 +2,7 @@
 #include "operatingpoint/heating.h"
 
 #include "model/errors.h"
+#include "operatingpoint/electrolyte.h"
 
 namespace quenlor::operatingpoint {
 namespace {
@@ -40,6 +41,11 @@ const WarmUp& Heating::warmUp(const Cell& cell, const Surroundings& around, Exte
 {
     return keptOrComputed(run_, RunOf{cell, around, minutes},
                           [&] { return operatingpoint::warmUp(cell, around, minutes); });
+}
+
+Extended Heating::peakMolarity(Extended celsius)
+{
+    return keptOrComputed(peak_, celsius, [&] { return kohPeakMolarity(celsius); });
 }
 
 } // namespace quenlor::operatingpoint

@@ -5,6 +5,8 @@
 // again only when exactly what it is computed from changes. The warm-up steps once a second through the
 // run (7,200 steps for two hours, up to a day of them to find when 60 °C or boiling comes) and was nearly
 // all of the page's time, though the wire, the fuse, the alternator and the engine change none of it.
+// Beside them the peak of the conductivity at the last temperature, which the reverse design's
+// concentration searches below at the ambient temperature after every event: two thirds of that search.
 
 #include <optional>
 
@@ -18,6 +20,8 @@ public:
     Extended boilsFromCelsius(const Surroundings& around);
     std::optional<Extended> steadyCelsius(const Cell& cell, const Surroundings& around);
     const WarmUp& warmUp(const Cell& cell, const Surroundings& around, Extended minutes);
+    // As kohPeakMolarity.
+    Extended peakMolarity(Extended celsius);
 
 private:
     // What a result was computed from, and the result: none where it raised an error.
@@ -38,6 +42,7 @@ private:
         bool operator==(const CellIn&) const = default;
     };
     std::optional<Kept<Extended, Extended>> boils_; // by the kilopascals
+    std::optional<Kept<Extended, Extended>> peak_;  // by the temperature
     std::optional<Kept<CellIn, std::optional<Extended>>> steady_;
     std::optional<Kept<RunOf, WarmUp>> run_;
 };

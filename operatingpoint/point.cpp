@@ -251,7 +251,8 @@ PointResults operatingPoint(designcheck::PanelKind kind, const designcheck::Pane
 }
 
 Figure reverseConcentration(const designcheck::ReverseResults& reverse, const CellTexts& cellTexts,
-                            const PointTexts& texts, Value centimetresPerUnit, const Separators& separators)
+                            const PointTexts& texts, Value centimetresPerUnit, const Separators& separators,
+                            Heating& heating)
 {
     const auto number = [&](const std::string& text) { return TryParseFloat(text, separators); };
     const Value ambient = number(texts.ambient);
@@ -264,8 +265,8 @@ Figure reverseConcentration(const designcheck::ReverseResults& reverse, const Ce
     if (!given || !inRange(*ambient, kCelsius) || *bubbles < 1 || *onset <= 0 || *gap <= 0 || *reverse.amps <= 0)
         return Figure::heldBack();
     return compute(
-        [](Extended vc, Extended amps, Extended area, Extended cmPerUnit, Extended d, Extended b, Extended e,
-           Extended t) -> Extended {
+        [&heating](Extended vc, Extended amps, Extended area, Extended cmPerUnit, Extended d, Extended b, Extended e,
+                   Extended t) -> Extended {
             // R = (V_c - E(t)) / I, sigma = d b / (R A), then the molarity of that sigma.
             const Extended areaCm2 = mul(area, mul(cmPerUnit, cmPerUnit));
             const Cell atOnset{0, areaCm2, mul(d, cmPerUnit), b, e, vc, 1, 1, 1, std::nullopt};
@@ -273,7 +274,7 @@ Figure reverseConcentration(const designcheck::ReverseResults& reverse, const Ce
             if (ohms <= 0)
                 throw InvalidOpError();
             const Extended sigma = div(mul(atOnset.gapCm, b), mul(ohms, areaCm2));
-            const std::optional<Extended> molarity = kohMolarityFor(sigma, t);
+            const std::optional<Extended> molarity = kohMolarityFor(sigma, t, heating.peakMolarity(t));
             if (!molarity)
                 throw InvalidOpError();
             return kohGramsPerLitre(*molarity);

@@ -126,8 +126,9 @@ PointResults operatingPoint(designcheck::PanelKind kind, const designcheck::Pane
 
 // The reverse design's KOH in g/L: the concentration at which its plates, the gap and its volts per water
 // cell draw its amps at the page's ambient temperature; none where no concentration up to 6 mol/L does
-// (below the onset, too), held back where an input is missing or refused.
+// (below the onset, too), held back where an input is missing or refused. The peak of the conductivity at
+// that temperature comes from `heating`, which keeps the last one.
 Figure reverseConcentration(const designcheck::ReverseResults& reverse, const CellTexts& cell, const PointTexts& texts,
-                            Value centimetresPerUnit, const Separators& separators);
+                            Value centimetresPerUnit, const Separators& separators, Heating& heating);
 
 } // namespace quenlor::operatingpoint

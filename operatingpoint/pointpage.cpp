@@ -254,7 +254,7 @@ void PointPage::showReverseConcentration()
         if (!reverseFrom_ || !(*reverseFrom_ == reverse)) {
             reverseFrom_.reset();
             reverseGrams_ = reverseConcentration(design, cellTexts(PanelKind::FlatRectangle), texts,
-                                                 reverse.centimetresPerUnit, form_.separators());
+                                                 reverse.centimetresPerUnit, form_.separators(), heating_);
             reverseFrom_ = std::move(reverse);
         }
         revConcentration.write(reverseGrams_ ? fixed(*reverseGrams_, 2) : "");

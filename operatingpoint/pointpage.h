@@ -86,7 +86,7 @@ private:
     PointResults results_;
     std::optional<ModelInputs> computedFrom_; // what results_ were computed from
     Heating heating_;
-    // The reverse design's concentration, 200 rounds of search, kept with what it was computed from.
+    // The reverse design's concentration, a search of some 70 rounds, kept with what it was computed from.
     std::optional<ReverseInputs> reverseFrom_;
     Figure reverseGrams_;
 

@@ -19,7 +19,9 @@
 #include <optional>
 #include <string>
 
+#include "designcheck/formulas.h"
 #include "model/errors.h"
+#include "operatingpoint/bisection.h"
 #include "operatingpoint/cell.h"
 #include "operatingpoint/electrolyte.h"
 #include "operatingpoint/heating.h"
@@ -71,14 +73,60 @@ TEST(OperatingPointElectrolyte, TheMolarityOfAConductivityInvertsTheCorrelation)
         Extended celsius;
     } rows[] = {{kTenGrams, 25}, {1, 25}, {0.5L, 0}, {4, 0}, {5.5L, 60}, {2, 100}};
     for (const Row& row : rows) {
-        const std::optional<Extended> found = kohMolarityFor(kohConductivity(row.molarity, row.celsius), row.celsius);
+        const std::optional<Extended> found =
+            kohMolarityFor(kohConductivity(row.molarity, row.celsius), row.celsius, kohPeakMolarity(row.celsius));
         ASSERT_TRUE(found) << double(row.molarity);
         expectNear(row.molarity, *found, std::to_string(double(row.molarity)));
     }
     // No molarity up to 6 mol/L conducts 2 S/cm at 25 °C (6 mol/L gives 0.63), nor nothing at all.
-    EXPECT_FALSE(kohMolarityFor(2, 25));
-    EXPECT_FALSE(kohMolarityFor(0, 25));
+    EXPECT_FALSE(kohMolarityFor(2, 25, kohPeakMolarity(25)));
+    EXPECT_FALSE(kohMolarityFor(0, 25, kohPeakMolarity(25)));
     EXPECT_EQ(10, double(kohGramsPerLitre(kohMolarity(10))));
+}
+
+// A bisection that stops once its bracket settles ends exactly where all 100 of its rounds end: the
+// searches of the page (the boiling point, the concentration, the steady temperature) against every round
+// run, to the bit, and tests that hold or fail at the bracket's ends.
+TEST(OperatingPointSearch, StoppingWhereTheBracketSettlesEndsWhereEveryRoundEnds)
+{
+    const auto everyRound = [](Bracket bracket, const auto& below) {
+        for (int round = 0; round < 100; ++round) {
+            const Extended middle = div(add(bracket.low, bracket.high), 2);
+            (below(middle) ? bracket.low : bracket.high) = middle;
+        }
+        return bracket;
+    };
+    const auto expectSame = [&](Bracket from, const auto& below, const std::string& what) {
+        const Bracket settled = bisect(from, below);
+        const Bracket whole = everyRound(from, below);
+        EXPECT_EQ(whole.low, settled.low) << what;
+        EXPECT_EQ(whole.high, settled.high) << what;
+    };
+    for (const Extended kilopascals : {1.0L, 12.5L, 47.4102672769701L, 84.5L, 101.325L}) {
+        expectSame(
+            {0, 100}, [&](Extended c) { return designcheck::vapourPressure(c) < kilopascals; },
+            "boiling at " + std::to_string(double(kilopascals)));
+    }
+    for (const Extended celsius : {0.0L, 20.0L, 25.0L, 60.0L, 100.0L}) {
+        const Extended peak = kohPeakMolarity(celsius);
+        for (const Extended molarity : {1e-6L, kTenGrams, 1.0L, 3.3L, peak}) {
+            const Extended sigma = kohConductivity(molarity, celsius);
+            expectSame(
+                {0, peak}, [&](Extended m) { return kohConductivity(m, celsius) < sigma; },
+                "molarity " + std::to_string(double(molarity)) + " at " + std::to_string(double(celsius)));
+        }
+    }
+    // The sought value at an end of the bracket, outside it, and a middle that is never below.
+    expectSame(
+        {0, 1}, [](Extended x) { return x < 0; }, "at the low end");
+    expectSame(
+        {0, 1}, [](Extended x) { return x < 1; }, "at the high end");
+    expectSame(
+        {2, 3}, [](Extended) { return true; }, "above the bracket");
+    expectSame(
+        {2, 3}, [](Extended) { return false; }, "below the bracket");
+    expectSame(
+        {-1e-30L, 1e-30L}, [](Extended x) { return x < 1e-31L; }, "a narrow bracket");
 }
 
 TEST(OperatingPointCell, CurrentAtTheTemperature)
@@ -351,20 +399,21 @@ TEST(OperatingPointPage, ReverseConcentrationDrawsTheReverseDesignsAmps)
     reverse.voltsPerCell = 2.3L;
     reverse.amps = 13.1544008255890L;
     reverse.plateArea = 36;
-    const Figure grams = reverseConcentration(reverse, inches(), defaults(), 2.54L, kPoint);
+    Heating heating;
+    const Figure grams = reverseConcentration(reverse, inches(), defaults(), 2.54L, kPoint, heating);
     ASSERT_TRUE(grams);
     EXPECT_NEAR(10, double(*grams), 1e-6);
     // A thousand amps would need far more than 6 mol/L; below the onset no concentration draws any.
     reverse.amps = 1000;
-    EXPECT_FALSE(reverseConcentration(reverse, inches(), defaults(), 2.54L, kPoint));
-    EXPECT_FALSE(reverseConcentration(reverse, inches(), defaults(), 2.54L, kPoint).held());
+    EXPECT_FALSE(reverseConcentration(reverse, inches(), defaults(), 2.54L, kPoint, heating));
+    EXPECT_FALSE(reverseConcentration(reverse, inches(), defaults(), 2.54L, kPoint, heating).held());
     reverse.amps = 13.1544008255890L;
     reverse.voltsPerCell = 1.7L;
-    EXPECT_FALSE(reverseConcentration(reverse, inches(), defaults(), 2.54L, kPoint));
+    EXPECT_FALSE(reverseConcentration(reverse, inches(), defaults(), 2.54L, kPoint, heating));
     // A refused temperature is named by the page: the concentration is held back.
     PointTexts hot = defaults();
     hot.ambient = "101";
-    EXPECT_TRUE(reverseConcentration(reverse, inches(), hot, 2.54L, kPoint).held());
+    EXPECT_TRUE(reverseConcentration(reverse, inches(), hot, 2.54L, kPoint, heating).held());
 }
 
 } // namespace
