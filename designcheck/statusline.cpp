@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -144,7 +145,8 @@ std::vector<const TextBox*> StatusLine::belowZero(const Place& place) const
 {
     std::vector<const TextBox*> fields;
     for (const TextBox* box : place.fields) {
-        if (!box->visible())
+        // A number below zero has its minus sign: most fields are read no further.
+        if (box->text().find('-') == std::string::npos || !box->visible())
             continue;
         if (const Value number = TryParseFloat(box->text(), form_.separators()); number && *number < 0)
             fields.push_back(box);
@@ -193,16 +195,16 @@ void StatusLine::recalculate()
         warnings_ += (warnings_.empty() ? "" : "\n") + line;
     show();
 
-    // The marks in reading order, a field's warnings together.
+    // The marks in reading order, a field's warnings together; most events have none to place.
     std::vector<FieldMark> marks;
-    for (const FieldCaption& row : fieldCaptions()) {
-        FieldMark fieldMark{std::string(row.field), {}};
+    for (const FieldCaption& row : about.empty() ? std::span<const FieldCaption>() : fieldCaptions()) {
+        std::string warnings;
         for (const auto& [field, warning] : about) {
             if (field->name() == row.field)
-                fieldMark.warning += (fieldMark.warning.empty() ? "" : "\n") + warning;
+                warnings += (warnings.empty() ? "" : "\n") + warning;
         }
-        if (!fieldMark.warning.empty())
-            marks.push_back(std::move(fieldMark));
+        if (!warnings.empty())
+            marks.push_back({std::string(row.field), std::move(warnings)});
     }
     if (marks != marks_) {
         marks_ = std::move(marks);
