@@ -242,6 +242,9 @@ CheckPage::PanelCheck CheckPage::linesOf(CheckResults results, const Panel* pane
 
 CheckPage::PanelCheck CheckPage::checkPanel(int index) const
 {
+    // The status line asks after the page has recalculated, most often for the panel the page checks.
+    if (shownFrom_ && shownFrom_->source == index && *shownFrom_ == inputs())
+        return *shownCheck_;
     const Panel* panel = panelAt(index);
     try {
         const PanelValues values = panelValues(panel, panelTexts(panel), calculator_.currentDensity());
@@ -261,7 +264,7 @@ void CheckPage::recalculate()
     shownFrom_.reset();
     try {
         const Panel* panel = panelAt(inputs.source);
-        const PanelCheck checked = linesOf(
+        PanelCheck checked = linesOf(
             checkDesign(panelValues(panel, inputs.panel, inputs.density), inputs.conditions, form_.separators()),
             panel);
         const CheckResults& check = checked.results;
@@ -344,6 +347,7 @@ void CheckPage::recalculate()
         for (std::size_t i = 0; i < outputs_.size(); ++i)
             shownTexts_[i] = outputs_[i]->box.text();
         shownWarnings_ = std::move(memo);
+        shownCheck_ = std::move(checked);
         shownFrom_ = std::move(inputs);
     } catch (const CalcError&) {
         // A warning's figure, computed here, may still overflow. Nothing of this page reaches the report of

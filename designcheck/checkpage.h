@@ -212,6 +212,7 @@ private:
     std::optional<Reverse> reverse_;
     // What the last recalculation that ran to its end computed from, and wrote.
     std::optional<Inputs> shownFrom_;
+    std::optional<PanelCheck> shownCheck_; // the check of shownFrom_'s panel, its lines in the page's warnings
     std::array<std::string, 26> shownTexts_;
     std::string shownWarnings_;
 
