@@ -70,9 +70,14 @@ CheckPage::CheckPage(Form& form, const texts::TextTable& texts, Calculator& calc
                            &revVoltsPerCell, &revStacks, &revLoadTarget})
         input->onKeyPress = calculator_.numericKeyFilter();
     // A change of its inputs or of the panel switch is part of an event: the end of that event
-    // recalculates, once, however many of them changed.
+    // recalculates, once, however many of them changed; while the page is behind, when one of its
+    // results is next read.
     revApply.onClick = [this](Control*) { apply(); };
-    form_.addEventEndObserver([this] { recalculate(); });
+    std::vector<Control*> writes{&chkWarnings};
+    for (const Output* output : outputs_)
+        writes.push_back(&output->box);
+    const int work = form_.addPutOffWork(writes, [this] { recalculate(); });
+    form_.addEventEndObserver([this, work] { form_.putOffWhileBehind(work, pgDesignCheck); });
 }
 
 const CheckPage::Panel* CheckPage::panelAt(int index) const

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Design Check page at work: it recalculates from the other pages and its own inputs at the end of every
-// event of the window (each user action is one), and its Apply button enters the reverse design on the flat
-// plate page. Nothing here ever shows a message or reaches the report of uncaught errors: what cannot be
-// computed shows an empty text, and the warnings name it.
+// event of the window (each user action is one) while it is in front, and while it is behind when one of
+// its results is read (Form::putOffWhileBehind), so that typing on another page does not format its forty
+// figures at every key. Its Apply button enters the reverse design on the flat plate page. Nothing here ever shows a
+// message or reaches the report of uncaught errors: what cannot be computed shows an empty text, and the warnings name
+// it.
 //
 // Outputs show the model's fixed formats (two decimals, three for litres per minute) without the padding
 // to eight characters that the calculator's own boxes keep: this page's boxes are new, and a trimmed text
@@ -40,8 +42,6 @@ public:
     CheckPage(const CheckPage&) = delete;
     CheckPage& operator=(const CheckPage&) = delete;
 
-    // Every output and the warnings from the selected panel and the page's inputs.
-    void recalculate();
     // Enters the reverse design on the flat plate page as a user types it, then brings that page to the
     // front; nothing when a number it enters cannot be computed.
     void apply();
@@ -103,6 +103,8 @@ private:
         bool operator==(const Inputs&) const = default;
     };
 
+    // Every output and the warnings from the selected panel and the page's inputs: put-off work.
+    void recalculate();
     const Panel* panelAt(int index) const;
     PanelTexts panelTexts(const Panel* panel) const;
     Inputs inputs() const;
@@ -225,6 +227,7 @@ private:
     TextBox& txtRadniA = box(kOperatingAmps);
     PageControl& pgVrstaElektrode = form_.pageControl(kPages);
     Control& pgFlatPlate = control(kFlatPlatePage);
+    Control& pgDesignCheck = control("pgDesignCheck");
 
     // chkSource's items, in order: the two gasket shapes and the tube of the flat plate page, the two
     // gasket shapes of the unipolar page.

@@ -29,7 +29,7 @@ Control::Control(Form& form, std::string_view name, ControlKind kind, std::strin
 {
 }
 
-void Control::settleForm() const { form_.settle(); }
+void Control::settleForm() const { form_.settle(putOffWork_); }
 
 void Control::changing()
 {

@@ -3,6 +3,7 @@
 // The named controls of the calculator window and the rules by which their events run handlers.
 // A control belongs to a Form, which knows whether the window is loading or showing.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -140,9 +141,9 @@ public:
     void userClick();
     void userDblClick();
 
-    // A control that work the form puts off writes (Form::setPutOffWork): reading what it shows, or
-    // writing it, does that work first.
-    void markPutOff() { putOff_ = true; }
+    // A control that work the form puts off writes (Form::addPutOffWork, by the work's number): reading
+    // what it shows, or writing it, does that work first.
+    void markPutOff(int work) { putOffWork_ = static_cast<std::int8_t>(work); }
 
     ControlState state() const;
     // Puts back what state() took, without running a handler; the window is told when anything shown
@@ -157,7 +158,7 @@ protected:
     // Does the form's put-off work first where this control is one it writes.
     void settleIfPutOff() const
     {
-        if (putOff_) [[unlikely]]
+        if (putOffWork_ >= 0) [[unlikely]]
             settleForm();
     }
 
@@ -178,7 +179,7 @@ private:
     bool visible_ = true;
     bool keptForMark_ = false;    // the form holds this control's state at its mark
     bool keptForJournal_ = false; // and in its open journal
-    bool putOff_ = false;         // written by the form's put-off work
+    std::int8_t putOffWork_ = -1; // the number of the form's put-off work that writes it, if any
 
     void settleForm() const;
 };

@@ -146,38 +146,47 @@ void Form::restoreMark()
     if (marked_) {
         showing_ = showingAtMark_;
         closed_ = closedAtMark_;
-        workPutOff_ = false; // none was at the mark
+        for (PutOffWork& putOff : putOff_)
+            putOff.pending = false; // none was at the mark
     }
 }
 
-void Form::setPutOffWork(const std::vector<Control*>& writes, std::function<void()> work)
+int Form::addPutOffWork(const std::vector<Control*>& writes, std::function<void()> work)
 {
+    const auto number = static_cast<int>(putOff_.size());
     for (Control* control : writes)
-        control->markPutOff();
-    putOffWork_ = std::move(work);
+        control->markPutOff(number);
+    putOff_.push_back({std::move(work)});
+    return number;
+}
+
+void Form::putOffWhileBehind(int work, const Control& page)
+{
+    putOff(work);
+    if (static_cast<const PageControl*>(page.parent())->activePage() == &page)
+        settle(work);
+}
+
+void Form::settle(int work) const
+{
+    PutOffWork& putOff = putOff_[static_cast<std::size_t>(work)];
+    if (!putOff.pending)
+        return;
+    // Cleared first: what the work reads of its own controls is what it is writing. It counts as a
+    // guarded action, so that the handlers its writes run are no events of their own.
+    putOff.pending = false;
+    struct Depth {
+        int& depth;
+        explicit Depth(int& counter) : depth(++counter) {}
+        ~Depth() { --depth; }
+    } depth(guardDepth_);
+    putOff.work();
 }
 
 void Form::settle() const
 {
-    if (!workPutOff_ || settling_ || !putOffWork_)
-        return;
-    // Cleared first: what the work reads of its own controls is what it is writing.
-    workPutOff_ = false;
-    struct Settling {
-        bool& flag;
-        int& depth;
-        Settling(bool& settling, int& guardDepth) : flag(settling), depth(guardDepth)
-        {
-            flag = true;
-            ++depth;
-        }
-        ~Settling()
-        {
-            flag = false;
-            --depth;
-        }
-    } settling(settling_, guardDepth_);
-    putOffWork_();
+    for (std::size_t work = 0; work < putOff_.size(); ++work)
+        settle(static_cast<int>(work));
 }
 
 void Form::create()

@@ -147,13 +147,20 @@ public:
 
     // Work put off until what it writes is read. A page whose recalculation is long and whose results
     // nobody may read before the next event (the Operating Point page steps its warm-up through every
-    // second of the run) gives here the work that brings them up to date and the controls it writes;
-    // after an event it calls putOff() instead of recalculating, and the first read or write of one of
-    // those controls does the work, once. A script of edits, or typing on another page, then pays for it
+    // second of the run; the Design Check page formats some forty figures) gives here the work that
+    // brings them up to date and the controls it writes, and gets the work's number; after an event it
+    // calls putOff(number) instead of recalculating, and the first read or write of one of those controls
+    // does that work, once, and no other. A script of edits, or typing on another page, then pays for it
     // only when the results are read.
-    void setPutOffWork(const std::vector<Control*>& writes, std::function<void()> work);
-    void putOff() { workPutOff_ = true; }
-    // Does the put-off work now; nothing when none is put off or it is under way.
+    int addPutOffWork(const std::vector<Control*>& writes, std::function<void()> work);
+    void putOff(int work) { putOff_[static_cast<std::size_t>(work)].pending = true; }
+    // What a page's observer of the end of an event does with the work that writes its results: puts it
+    // off while the page is behind, and does it at once while the page is in front, so that the window
+    // shows the results as the event leaves them. For a page after the first of its page control.
+    void putOffWhileBehind(int work, const Control& page);
+    // Does one put-off work now, or every one in the order they were added; nothing for work that is not
+    // put off or is under way.
+    void settle(int work) const;
     void settle() const;
 
 private:
@@ -187,9 +194,11 @@ private:
     // its writes run are no events of their own (whose end would put it off again).
     mutable int guardDepth_ = 0;
     std::vector<std::function<void()>> eventEndObservers_;
-    std::function<void()> putOffWork_;
-    mutable bool workPutOff_ = false; // what it writes is not up to date
-    mutable bool settling_ = false;
+    struct PutOffWork {
+        std::function<void()> work;
+        bool pending = false; // what it writes is not up to date
+    };
+    mutable std::vector<PutOffWork> putOff_;
 };
 
 } // namespace quenlor

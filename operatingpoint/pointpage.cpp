@@ -72,15 +72,15 @@ PointPage::PointPage(Form& form, const texts::TextTable& texts, Calculator& calc
                            &opCurrentLimit, &opMinutes, &opWireLength, &opWireDrop, &opAlternator, &opEngine})
         input->onKeyPress = calculator_.numericKeyFilter();
     opApply.onClick = [this](Control*) { apply(); };
-    form_.setPutOffWork({&opAmpsCold.box, &opAmpsHot.box, &opSteadyTemp.box, &opTimeTo60.box, &opTimeToBoil.box,
-                         &opGasHot.box, &opEfficiencyHot.box, &opWireSize.box, &opFuse.box, &opEngineFuel.box,
-                         &opGasEnergy.box, &opWarnings, &opChartIV, &opChartWarmup, &opChartGas},
-                        [this] { recalculate(); });
+    resultsWork_ =
+        form_.addPutOffWork({&opAmpsCold.box, &opAmpsHot.box, &opSteadyTemp.box, &opTimeTo60.box, &opTimeToBoil.box,
+                             &opGasHot.box, &opEfficiencyHot.box, &opWireSize.box, &opFuse.box, &opEngineFuel.box,
+                             &opGasEnergy.box, &opWarnings, &opChartIV, &opChartWarmup, &opChartGas},
+                            [this] { recalculate(); });
+    reverseWork_ = form_.addPutOffWork({&revConcentration}, [this] { showReverseConcentration(); });
     form_.addEventEndObserver([this] {
-        showReverseConcentration();
-        form_.putOff();
-        if (pgVrstaElektrode.activePage() == &pgOperatingPoint)
-            form_.settle(); // in front: the window shows the results as the event leaves them
+        form_.putOffWhileBehind(reverseWork_, pgDesignCheck);
+        form_.putOffWhileBehind(resultsWork_, pgOperatingPoint);
     });
 }
 
@@ -161,6 +161,7 @@ std::string PointPage::warning(Warning warning) const
 
 void PointPage::recalculate()
 {
+    form_.settle(reverseWork_); // the warnings name a reverse design that no concentration serves
     try {
         const std::optional<designcheck::CheckPage::CheckedPanel> panel = check_.checkedPanel();
         if (panel) {
@@ -301,7 +302,7 @@ void PointPage::showCharts()
 
 void PointPage::apply()
 {
-    form_.settle(); // the results of the inputs as they are, if put off
+    form_.settle(resultsWork_); // the results of the inputs as they are, if put off
     const std::optional<designcheck::CheckPage::CheckedPanel> panel = check_.checkedPanel();
     if (!panel || !results_.ampsHot)
         return;

@@ -4,10 +4,10 @@
 // window, from the panel that the Design Check checks, and its button enters the current it finds as that
 // panel's operating amps. It writes the reverse design's concentration on the Design Check page. Its warm-up
 // takes a vapour pressure for every second of the run, a millisecond or two: while the page is not in
-// front, its results are brought up to date only when one of them is read (Form::putOff), so typing on
-// another page or a script of edits does not wait for it. Nothing
-// here shows a message or reaches the report of uncaught errors: what cannot be computed shows an empty
-// text, and the warnings name it. Outputs show trimmed fixed formats, as the Design Check's do.
+// front, its results are brought up to date only when one of them is read (Form::putOffWhileBehind), so
+// typing on another page or a script of edits does not wait for it; the concentration likewise while the
+// Design Check page is behind. Nothing here shows a message or reaches the report of uncaught errors: what cannot be
+// computed shows an empty text, and the warnings name it. Outputs show trimmed fixed formats, as the Design Check's do.
 
 #include <initializer_list>
 #include <optional>
@@ -65,9 +65,9 @@ private:
         bool operator==(const ReverseInputs&) const = default;
     };
 
-    // Every output, the warnings and the charts: the form's put-off work.
+    // Every output, the warnings and the charts: put-off work.
     void recalculate();
-    // The reverse design's concentration on the Design Check page, after every event.
+    // The reverse design's concentration on the Design Check page: put-off work.
     void showReverseConcentration();
     PointTexts pointTexts() const;
     CellTexts cellTexts(designcheck::PanelKind kind) const;
@@ -86,6 +86,9 @@ private:
     PointResults results_;
     std::optional<ModelInputs> computedFrom_; // what results_ were computed from
     Heating heating_;
+    // The form's put-off work: the page's results, and the concentration on the Design Check page.
+    int resultsWork_ = 0;
+    int reverseWork_ = 0;
     // The reverse design's concentration, a search of some 70 rounds, kept with what it was computed from.
     std::optional<ReverseInputs> reverseFrom_;
     Figure reverseGrams_;
@@ -120,7 +123,7 @@ private:
     Control& opWarnings = control("opWarnings");
     Control& opApply = control("opApply");
     TextBox& revConcentration = box("revConcentration");
-    PageControl& pgVrstaElektrode = form_.pageControl("pgVrstaElektrode");
+    Control& pgDesignCheck = control("pgDesignCheck");
     Control& pgOperatingPoint = control("pgOperatingPoint");
     Chart& opChartIV = form_.chart("opChartIV");
     Chart& opChartWarmup = form_.chart("opChartWarmup");

@@ -236,11 +236,11 @@ TEST_F(FormTest, PutOffWorkRunsOnceWhenWhatItWritesIsRead)
     showWindow();
     TextBox& output = form.add<TextBox>("slow", "panel", "", true); // no handler: its writes start no event
     int runs = 0;
-    form.setPutOffWork({&output}, [&] {
+    const int work = form.addPutOffWork({&output}, [&] {
         ++runs;
         output.write(form.textBox("box").text() + form.textBox("box").text() + output.text());
     });
-    form.addEventEndObserver([&] { form.putOff(); });
+    form.addEventEndObserver([&] { form.putOff(work); });
 
     form.textBox("box").userEdit("3");
     form.textBox("box").userEdit("4");
@@ -274,6 +274,52 @@ TEST_F(FormTest, PutOffWorkRunsOnceWhenWhatItWritesIsRead)
     form.restoreMark();
     EXPECT_TRUE(form.state() == atMark);
     EXPECT_EQ(runs, 5);
+}
+
+// Two pages, each with work put off while it is behind: reading one page's result does that page's work
+// alone, a page in front does its own at the end of each event, and the form's state does all.
+TEST_F(FormTest, EachPageDoesItsOwnPutOffWorkAndInFrontAtOnce)
+{
+    PageControl& pages = form.add<PageControl>("pages", "frmKalkulator");
+    Control& first = form.add<Control>("first", ControlKind::Page, "pages");
+    Control& second = form.add<Control>("second", ControlKind::Page, "pages");
+    Control& third = form.add<Control>("third", ControlKind::Page, "pages");
+    TextBox& secondResult = form.add<TextBox>("secondResult", "second", "", true);
+    TextBox& thirdResult = form.add<TextBox>("thirdResult", "third", "", true);
+    showWindow();
+    pages.setActivePage(first);
+    int secondRuns = 0;
+    int thirdRuns = 0;
+    const int secondWork = form.addPutOffWork({&secondResult}, [&] {
+        ++secondRuns;
+        secondResult.write(form.textBox("box").text());
+    });
+    const int thirdWork = form.addPutOffWork({&thirdResult}, [&] {
+        ++thirdRuns;
+        thirdResult.write(form.textBox("box").text() + "!");
+    });
+    form.addEventEndObserver([&] {
+        form.putOffWhileBehind(secondWork, second);
+        form.putOffWhileBehind(thirdWork, third);
+    });
+
+    form.textBox("box").userEdit("3");
+    form.textBox("box").userEdit("4");
+    EXPECT_EQ(thirdResult.text(), "4!");
+    EXPECT_EQ(thirdRuns, 1);
+    EXPECT_EQ(secondRuns, 0); // still put off
+    EXPECT_EQ(secondResult.text(), "4");
+    EXPECT_EQ(secondRuns, 1);
+
+    pages.setActivePage(second);
+    form.textBox("box").userEdit("5");
+    EXPECT_EQ(secondRuns, 2); // in front: done as the event ends
+    EXPECT_EQ(thirdRuns, 1);
+    (void)form.state();
+    EXPECT_EQ(thirdRuns, 2);
+    EXPECT_EQ(thirdResult.text(), "5!");
+    EXPECT_EQ(secondResult.text(), "5");
+    EXPECT_EQ(secondRuns, 2);
 }
 
 TEST_F(FormTest, TypingInsertsAtTheCaretAndBackspaceDeletes)

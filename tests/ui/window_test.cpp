@@ -390,9 +390,14 @@ private slots:
         QCOMPARE(edit("chkFaraday")->palette().color(QPalette::Text), QColor(255, 0, 0));
     }
 
+    // Typed on the flat plate page, the figures wait until the Design Check page comes to the front; there
+    // they follow every key.
     void theDesignCheckFollowsTypingAndApplyShowsTheFlatPlatePage()
     {
         typeOver("rxBrojPloca", "6"); // 2.4 volts per water cell
+        window().pages()->setCurrentIndex(4);
+        QCOMPARE(calculator->form().pageControl("pgVrstaElektrode").activePage(),
+                 &calculator->form().control("pgDesignCheck"));
         QCOMPARE(text("chkVoltsPerCell"), QString("2.40"));
         QString message;
         testsupport::answerBox(QMessageBox::AcceptRole, &message);
@@ -400,13 +405,11 @@ private slots:
         QCOMPARE(message, QString("Invalid key: x"));
         QCOMPARE(text("chkFaraday"), QString("90"));
         QCOMPARE(text("chkGasStp"), QString("0.235"));
-        window().pages()->setCurrentIndex(4);
-        QCOMPARE(calculator->form().pageControl("pgVrstaElektrode").activePage(),
-                 &calculator->form().control("pgDesignCheck"));
         QTest::mouseClick(window().widget("revApply"), Qt::LeftButton);
         QCOMPARE(window().pages()->currentIndex(), 0);
         QCOMPARE(text("rxBrojPloca"), QString("8"));
         QCOMPARE(text("txtRadniA"), QString("15.21"));
+        window().pages()->setCurrentIndex(4);
         QVERIFY(text("chkGasStp").toDouble() >= 1.0);
     }
 
