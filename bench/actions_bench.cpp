@@ -29,16 +29,20 @@ using quenlor::bench::Conversion;
 
 using quenlor::bench::Started;
 
-// One user action that alternates between two states, so every run really changes something.
+// One user action that alternates between two states, so every run really changes something, and the
+// control it acts on: a person types into a field with its page in front.
 struct Action {
     std::string name;
     std::function<void(quenlor::Form&, bool)> run;
+    std::string control;
 };
 
 // The Design Check page's states: the panel it checks, one of chkSource's items. Its recalculation
-// follows the inputs of that panel, so each state has other heavy keystrokes. The Operating Point page,
-// which reads the same panel, computes its results after each event only while it is in front (else
-// when they are read): the last state has it there.
+// follows the inputs of that panel, so each state has other heavy keystrokes. The Design Check and the
+// Operating Point pages, which read that panel, compute their results after each event only while they
+// are in front (else when they are read): each action runs with its own control's page in front, as a
+// person types, and the last state keeps the Operating Point page there whatever the action, as a
+// script may.
 struct CheckState {
     std::string prefix; // of the benchmarks' names; none for the panel checked at the start
     int panel;
@@ -51,14 +55,22 @@ const std::vector<CheckState> kCheckStates{{"", 0},
                                            {"UnipolarCircle/", 4},
                                            {"OperatingPointInFront/", 0, true}};
 
-// A calculator started as the window shows it, its Design Check page on the given panel.
+// A calculator started as the window shows it, its Design Check page on the given panel, and the page of
+// the action's control in front (the Operating Point page in the state that keeps it there).
 struct StartedIn : Started {
-    explicit StartedIn(const CheckState& state)
+    StartedIn(const CheckState& state, const Action& action)
     {
         quenlor::Form& form = application.form();
         form.radioGroup("chkSource").userSelect(state.panel);
-        if (state.operatingPointInFront)
-            form.pageControl("pgVrstaElektrode").setActivePage(form.control("pgOperatingPoint"));
+        quenlor::PageControl& pages = form.pageControl("pgVrstaElektrode");
+        if (state.operatingPointInFront) {
+            pages.setActivePage(form.control("pgOperatingPoint"));
+            return;
+        }
+        for (quenlor::Control* page = form.find(action.control); page != nullptr; page = page->parent()) {
+            if (page->parent() == &pages)
+                pages.setActivePage(*page);
+        }
     }
 };
 
@@ -70,7 +82,8 @@ std::vector<Action> actions()
             continue;
         const std::string name(field.name);
         list.push_back({"Edit/" + name,
-                        [name](quenlor::Form& form, bool second) { form.textBox(name).userEdit(second ? "7" : "5"); }});
+                        [name](quenlor::Form& form, bool second) { form.textBox(name).userEdit(second ? "7" : "5"); },
+                        name});
     }
     // The Design Check page's inputs, which recalculate every output of that page, and the Operating Point
     // page's, which run its warm-up again.
@@ -79,19 +92,20 @@ std::vector<Action> actions()
             if (row.kind != quenlor::ControlKind::TextBox || row.access != quenlor::Access::Editable)
                 continue;
             const std::string name(row.name);
-            list.push_back({"Edit/" + name, [name](quenlor::Form& form, bool second) {
-                                form.textBox(name).userEdit(second ? "7" : "5");
-                            }});
+            list.push_back(
+                {"Edit/" + name,
+                 [name](quenlor::Form& form, bool second) { form.textBox(name).userEdit(second ? "7" : "5"); }, name});
         }
     }
     list.push_back({"UnitSwitch",
-                    [](quenlor::Form& form, bool second) { form.radioGroup("radSistem").userSelect(second ? 0 : 1); }});
+                    [](quenlor::Form& form, bool second) { form.radioGroup("radSistem").userSelect(second ? 0 : 1); },
+                    "radSistem"});
     return list;
 }
 
 void runAction(benchmark::State& state, const Action& action, const CheckState& checkState)
 {
-    StartedIn started(checkState);
+    StartedIn started(checkState, action);
     bool second = false;
     for (auto _ : state) {
         action.run(started.application.form(), second);
@@ -106,7 +120,7 @@ struct Recorded {
 };
 Recorded census(const Action& action, const CheckState& checkState)
 {
-    StartedIn started(checkState);
+    StartedIn started(checkState, action);
     action.run(started.application.form(), false); // leave the start state first
     Census::start();
     action.run(started.application.form(), true);
