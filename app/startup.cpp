@@ -130,8 +130,8 @@ void Application::start()
 
 void Application::keepFirstRun()
 {
-    // The first-run state is what the showing leaves once every page has settled (the Design Check page
-    // recalculates when the event ends), also when the show handler ended in a reported error.
+    // The first-run state is what the showing leaves, the pages' work put off as it ends (the Design Check
+    // page's among them), also when the show handler ended in a reported error.
     form_.mark();
     firstRun_.reset(new FirstRun{*window_});
 }

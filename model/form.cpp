@@ -106,13 +106,15 @@ FormState Form::state() const
 
 void Form::mark()
 {
-    settle();
     for (const auto& [control, state] : atMark_)
         control->keptForMark_ = false;
     atMark_.clear();
     marked_ = true;
     showingAtMark_ = showing_;
     closedAtMark_ = closed_;
+    putOffAtMark_.clear();
+    for (const PutOffWork& putOff : putOff_)
+        putOffAtMark_.push_back(putOff.pending);
 }
 
 void Form::keepForMark(Control& control) { atMark_.emplace_back(&control, control.state()); }
@@ -146,8 +148,8 @@ void Form::restoreMark()
     if (marked_) {
         showing_ = showingAtMark_;
         closed_ = closedAtMark_;
-        for (PutOffWork& putOff : putOff_)
-            putOff.pending = false; // none was at the mark
+        for (std::size_t work = 0; work < putOff_.size(); ++work)
+            putOff_[work].pending = work < putOffAtMark_.size() && putOffAtMark_[work];
     }
 }
 

@@ -85,9 +85,10 @@ public:
     // each start would be most of the work. A new mark forgets the old one.
     void mark();
     bool marked() const { return marked_; }
-    // Puts every control changed since the mark back as it was then, and the window shown or closed as
-    // it was then, running no handler; nothing before the first mark. Put-off work is done before a mark,
-    // so that the mark holds what the inputs give, and none is put off after the return to it.
+    // Puts every control changed since the mark back as it was then, the window shown or closed as it
+    // was then, and the work put off then put off again, running no handler; nothing before the first
+    // mark. The mark does no put-off work: a start of the script or batch mode would step the Operating
+    // Point's warm-up for results a script may never read.
     void restoreMark();
     // Keeps a control's state as it is at the mark: Control::changing calls it before the first change.
     void keepForMark(Control& control);
@@ -183,6 +184,7 @@ private:
     bool marked_ = false;
     bool showingAtMark_ = false;
     bool closedAtMark_ = false;
+    std::vector<bool> putOffAtMark_;                        // by put-off work: whether it was
     std::vector<std::pair<Control*, ControlState>> atMark_; // in the order of their first change
     bool journalOpen_ = false;
     std::vector<std::pair<Control*, ControlState>> journal_;

@@ -265,15 +265,28 @@ TEST_F(FormTest, PutOffWorkRunsOnceWhenWhatItWritesIsRead)
     EXPECT_EQ(runs, 4);
     EXPECT_EQ(output.text(), "7766kept");
 
-    // A mark holds the work done; the return to it leaves none put off, however much was since.
+    // A mark does no work; the return to it puts off again what was put off at the mark, and leaves put
+    // off nothing that was done by then, however much was since.
     form.textBox("box").userEdit("1");
     form.mark();
-    EXPECT_EQ(runs, 5);
-    const FormState atMark = form.state();
+    EXPECT_EQ(runs, 4);
     form.textBox("box").userEdit("2");
+    EXPECT_EQ(output.text(), "227766kept");
+    EXPECT_EQ(runs, 5);
+    form.restoreMark();
+    EXPECT_EQ(runs, 5);
+    EXPECT_EQ(output.text(), "117766kept");
+    EXPECT_EQ(runs, 6);
+    form.textBox("box").userEdit("3");
+    (void)output.text();
+    form.mark();
+    const FormState atMark = form.state();
+    EXPECT_EQ(runs, 7);
+    form.textBox("box").userEdit("4");
+    (void)output.text();
     form.restoreMark();
     EXPECT_TRUE(form.state() == atMark);
-    EXPECT_EQ(runs, 5);
+    EXPECT_EQ(runs, 8);
 }
 
 // Two pages, each with work put off while it is behind: reading one page's result does that page's work
