@@ -42,42 +42,55 @@ StatusLine::StatusLine(Form& form, const texts::TextTable& texts, CheckPage& che
       statusWarnings_(form.add<Control>(kStatusWarnings, ControlKind::Label, kBottomBar)),
       chkSource_(form.radioGroup("chkSource")), checked_(chkSource_.itemIndex()), panel_(checked_)
 {
+    // Found once by name here, so that each event only reads them: one look at each captioned field and
+    // one walk through the controls serve every panel (a look per panel and container was a fifth of the
+    // script mode's start).
     for (int index = 0; index < check_.panelCount(); ++index) {
-        Place place{check_.ampsOf(index).parent(), check_.suppliedVoltsOf(index).parent(), {}};
-        // Found once by name here, so that each event only reads them.
-        for (const FieldCaption& row : fieldCaptions()) {
-            const auto* box = dynamic_cast<const TextBox*>(form_.find(row.field));
-            if (box != nullptr && (box->parent() == place.settings || box->parent() == place.panel))
-                place.fields.push_back(box);
-        }
-        for (const Control* container : {place.panel, place.settings}) {
+        places_.push_back({check_.ampsOf(index).parent(), check_.suppliedVoltsOf(index).parent(), {}});
+        for (const Control* container : {places_.back().panel, places_.back().settings}) {
             if (std::ranges::find(containers_, container) == containers_.end())
                 containers_.push_back(container);
         }
-        places_.push_back(std::move(place));
     }
-    for (const Control* container : containers_) {
-        inputs_.push_back(typedInputs(*container));
+    for (const FieldCaption& row : fieldCaptions()) {
+        const auto* box = dynamic_cast<const TextBox*>(form_.find(row.field));
+        for (Place& place : places_) {
+            if (box != nullptr && (box->parent() == place.settings || box->parent() == place.panel))
+                place.fields.push_back(box);
+        }
+    }
+    inputs_ = typedInputs();
+    for (const std::vector<const TextBox*>& inputs : inputs_) {
         typed_.emplace_back();
-        for (const TextBox* input : inputs_.back())
+        for (const TextBox* input : inputs)
             typed_.back().push_back(input->text());
     }
     form_.addEventEndObserver([this] { recalculate(); });
 }
 
-std::vector<const TextBox*> StatusLine::typedInputs(const Control& container) const
+std::vector<std::vector<const TextBox*>> StatusLine::typedInputs() const
 {
+    std::vector<std::vector<const TextBox*>> inputs(containers_.size());
+    const auto containerOf = [&](const Control* control) {
+        return static_cast<std::size_t>(std::ranges::find(containers_, control) - containers_.begin());
+    };
     // A panel's own inputs: some of its figures take typing too (the gas shares), but the calculation
     // writes them, often for several panels at once.
-    for (int index = 0; index < static_cast<int>(places_.size()); ++index) {
-        if (places_[static_cast<std::size_t>(index)].panel == &container)
-            return check_.ownInputsOf(index);
-    }
-    std::vector<const TextBox*> inputs;
+    for (int index = 0; index < static_cast<int>(places_.size()); ++index)
+        inputs[containerOf(places_[static_cast<std::size_t>(index)].panel)] = check_.ownInputsOf(index);
+    // A page's settings: every box in it that takes typing.
+    std::vector<bool> settings(containers_.size());
+    for (const Place& place : places_)
+        settings[containerOf(place.settings)] = true;
+    for (const Place& place : places_)
+        settings[containerOf(place.panel)] = false;
     for (const auto& control : form_.controls()) {
+        const std::size_t container = containerOf(control->parent());
+        if (container == containers_.size() || !settings[container])
+            continue;
         const auto* box = dynamic_cast<const TextBox*>(control.get());
-        if (box != nullptr && box->parent() == &container && !box->readOnly())
-            inputs.push_back(box);
+        if (box != nullptr && !box->readOnly())
+            inputs[container].push_back(box);
     }
     return inputs;
 }

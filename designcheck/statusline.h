@@ -51,8 +51,8 @@ private:
         const Control* settings;
         std::vector<const TextBox*> fields; // the captioned fields of both, in reading order
     };
-    // What the person can type in a container, to see which of them changed since the last event.
-    std::vector<const TextBox*> typedInputs(const Control& container) const;
+    // What the person can type in each container, to see which of them changed since the last event.
+    std::vector<std::vector<const TextBox*>> typedInputs() const;
     void followChanges();
     // The fields of the panel and its settings that show a number below zero.
     std::vector<const TextBox*> belowZero(const Place& place) const;
