@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/designdocument.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDate>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 
 #include <chrono>
@@ -94,6 +96,15 @@ QString DesignDocument::chooseFile(QFileDialog::AcceptMode mode, std::string_vie
         dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (!suggested.isEmpty())
         dialog.selectFile(suggested + '.' + dialog.defaultSuffix());
+    // Qt's own dialog deletes the file or the whole folder tree selected in it on Delete and a Yes, and
+    // the window waits until it is done: this one chooses a file and may make a folder, no more. Its
+    // views' Delete keys and its menu's Delete go; a platform's own dialog has neither.
+    for (QShortcut* shortcut : dialog.findChildren<QShortcut*>()) {
+        if (shortcut->key() == QKeySequence(QKeySequence::Delete))
+            shortcut->setEnabled(false);
+    }
+    if (auto* remove = dialog.findChild<QAction*>(QStringLiteral("qt_delete_action")))
+        remove->setVisible(false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString chosen = dialog.selectedFiles().front();

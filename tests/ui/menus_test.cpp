@@ -2,10 +2,14 @@
 // The menu bar driven with real key presses, offscreen: its shortcuts, the file dialogs, the prompt
 // about unsaved changes, the build sheet on the clipboard, in PDF and HTML, and on the printer.
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -13,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -182,6 +187,42 @@ private slots:
                                               QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
                                               QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
         QCOMPARE(QFile::permissions(path("kept.quenlor")) & mode, readOnly);
+    }
+
+    // A folder selected in the Save As dialog stays whatever the person does there: its Delete key, its
+    // menu's Delete and a Yes to the question they would ask.
+    void theFileDialogsDeleteNothing()
+    {
+        QVERIFY(QDir(folder->path()).mkpath("keep/inside"));
+        window().document().setLastFolder(folder->path());
+        whenOpen<QFileDialog>([this](QFileDialog* dialog) {
+            auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            QVERIFY(list != nullptr);
+            const auto* files = qobject_cast<const QFileSystemModel*>(list->model());
+            QVERIFY(files != nullptr);
+            QTRY_VERIFY(files->index(path("keep")).isValid());
+            list->selectionModel()->select(files->index(path("keep")),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            // Yes to every question the dialog asks meanwhile.
+            QTimer yes;
+            QObject::connect(&yes, &QTimer::timeout, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->done(QMessageBox::Yes);
+            });
+            yes.start(10);
+            for (QShortcut* shortcut : dialog->findChildren<QShortcut*>()) {
+                if (shortcut->isEnabled() && shortcut->key() == QKeySequence(QKeySequence::Delete))
+                    emit shortcut->activated(); // what the key does
+            }
+            for (QAction* action : dialog->findChildren<QAction*>()) {
+                if (action->isVisible() && action->isEnabled() && action->text().remove('&') == "Delete")
+                    action->trigger(); // what the menu's item does
+            }
+            yes.stop();
+            dialog->reject();
+        });
+        window().actionSaveAs->trigger();
+        QVERIFY(QDir(path("keep/inside")).exists());
     }
 
     void quitAsksAboutUnsavedChangesAndCancelKeepsTheWindow()
