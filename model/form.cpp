@@ -175,14 +175,33 @@ void Form::settle(int work) const
     if (!putOff.pending)
         return;
     // Cleared first: what the work reads of its own controls is what it is writing. It counts as a
-    // guarded action, so that the handlers its writes run are no events of their own.
+    // guarded action, so that the handlers its writes run are no events of their own, and what it
+    // writes is no change of the person's: an open journal does not keep it, so that catching up (a
+    // button that reads the results, a script's write) makes no step of the history of its own.
     putOff.pending = false;
-    struct Depth {
+    struct Settling {
         int& depth;
-        explicit Depth(int& counter) : depth(++counter) {}
-        ~Depth() { --depth; }
-    } depth(guardDepth_);
+        bool& journal;
+        bool wasOpen;
+        Settling(int& counter, bool& journalOpen) : depth(++counter), journal(journalOpen), wasOpen(journalOpen)
+        {
+            journal = false;
+        }
+        ~Settling()
+        {
+            --depth;
+            journal = wasOpen;
+        }
+    } settling(guardDepth_, journalOpen_);
     putOff.work();
+}
+
+void Form::settleJournaled() const
+{
+    for (const auto& [control, state] : journal_) {
+        if (control->putOffWork_ >= 0)
+            settle(control->putOffWork_);
+    }
 }
 
 void Form::settle() const

@@ -163,6 +163,9 @@ public:
     // put off or is under way.
     void settle(int work) const;
     void settle() const;
+    // Does the put-off work of every control in the open journal: what a step changed of the results is
+    // compared once they are what the inputs give, so that a write they replace is no change.
+    void settleJournaled() const;
 
 private:
     Host& host_;
@@ -186,7 +189,7 @@ private:
     bool closedAtMark_ = false;
     std::vector<bool> putOffAtMark_;                        // by put-off work: whether it was
     std::vector<std::pair<Control*, ControlState>> atMark_; // in the order of their first change
-    bool journalOpen_ = false;
+    mutable bool journalOpen_ = false;                      // closed while put-off work catches up
     std::vector<std::pair<Control*, ControlState>> journal_;
     UndoStack* history_ = nullptr;
     bool loading_ = true;

@@ -87,6 +87,7 @@ void UndoStack::record(const std::string& name, const Control* origin, bool join
     std::vector<std::function<void()>> before = keep();
     action();
 
+    form_.settleJournaled();
     std::vector<std::pair<Control*, ControlState>> journal = form_.closeJournal();
     std::vector<Change> changes;
     changes.reserve(journal.size()); // each holds two states of a control: moved, they cost
