@@ -14,6 +14,8 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "model/errors.h"
@@ -156,6 +158,8 @@ void Form::restoreMark()
 int Form::addPutOffWork(const std::vector<Control*>& writes, std::function<void()> work)
 {
     const auto number = static_cast<int>(putOff_.size());
+    if (number > std::numeric_limits<std::int8_t>::max())
+        throw std::length_error("too many put-off works"); // a control keeps the number in one byte
     for (Control* control : writes)
         control->markPutOff(number);
     putOff_.push_back({std::move(work)});

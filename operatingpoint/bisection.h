@@ -14,8 +14,8 @@ struct Bracket {
 };
 
 // `below(middle)` tells whether the value sought lies above the middle; then the middle is the new low end,
-// else the new high end. Up to 100 rounds: from a bracket of 100 °C or 6 mol/L, fewer than 70 reach
-// neighbouring extended numbers.
+// else the new high end. Up to 100 rounds: from a bracket of 100 °C or 6 mol/L some 70 reach neighbouring
+// extended numbers, all of them where the value sought lies near 0, where extended numbers are denser.
 template <class Below>
 Bracket bisect(Bracket bracket, Below below)
 {

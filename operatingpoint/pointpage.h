@@ -89,7 +89,8 @@ private:
     // The form's put-off work: the page's results, and the concentration on the Design Check page.
     int resultsWork_ = 0;
     int reverseWork_ = 0;
-    // The reverse design's concentration, a search of some 70 rounds, kept with what it was computed from.
+    // The reverse design's concentration, a bisection of up to 100 rounds, kept with what it was computed
+    // from.
     std::optional<ReverseInputs> reverseFrom_;
     Figure reverseGrams_;
 
