@@ -14,9 +14,10 @@ program again and the count goes on. On a finding the run folder is kept, with t
 events.log and the program's standard error in program.stderr.
 
 The program may save, export or print wherever its dialogs lead it, so it runs with its home,
-configuration, data, cache and temporary folders and its working folder in the run folder; as root,
-it also runs as nobody, in a mount namespace of its own where /tmp is read-only but for the run folder
-and /var/tmp, /dev/shm and /run/lock (the other folders nobody may write) are empty memory file systems.
+configuration, data, cache and temporary folders and its working folder in the run folder, as nobody,
+in a mount namespace of its own where /tmp is read-only but for the run folder and /var/tmp, /dev/shm
+and /run/lock (the other folders nobody may write) are empty memory file systems. Only root can set
+that up, so another user is refused: the program's dialogs would reach that user's files.
 """
 
 import argparse
@@ -121,18 +122,16 @@ class RunFolder:
     def __init__(self):
         self.path = tempfile.mkdtemp(prefix="quenlor-monkey-")
         self.home = os.path.join(self.path, "home")
-        self.as_root = os.geteuid() == 0
         os.mkdir(self.home)
         for sub in ("config", "data", "cache", "tmp", "runtime", "Documents"):
             os.mkdir(os.path.join(self.home, sub), 0o700)
-        if self.as_root:
-            nobody = pwd.getpwnam("nobody")
-            self.uid, self.gid = nobody.pw_uid, nobody.pw_gid
-            os.chmod(self.path, 0o711)  # nobody passes through to its home, and reads nothing else here
-            for root, folders, _ in os.walk(self.home):
-                os.chown(root, self.uid, self.gid)
-                for folder in folders:
-                    os.chown(os.path.join(root, folder), self.uid, self.gid)
+        nobody = pwd.getpwnam("nobody")
+        self.uid, self.gid = nobody.pw_uid, nobody.pw_gid
+        os.chmod(self.path, 0o711)  # nobody passes through to its home, and reads nothing else here
+        for root, folders, _ in os.walk(self.home):
+            os.chown(root, self.uid, self.gid)
+            for folder in folders:
+                os.chown(os.path.join(root, folder), self.uid, self.gid)
 
     def file(self, name):
         return os.path.join(self.path, name)
@@ -164,8 +163,6 @@ class RunFolder:
 
     def command(self, program):
         """The program as nobody, in a mount namespace where it can write only below the run folder."""
-        if not self.as_root:
-            return [program]
         mounts = [
             f"mount --bind '{self.path}' '{self.path}'",
             "mount --rbind /tmp /tmp",
@@ -188,8 +185,7 @@ class Program:
         copy = folder.file("Xauthority")
         if xauthority and os.path.exists(xauthority):
             shutil.copyfile(xauthority, copy)
-            if folder.as_root:
-                os.chown(copy, folder.uid, folder.gid)
+            os.chown(copy, folder.uid, folder.gid)
         self.stderr_path = folder.file("program.stderr")
         self.stderr = open(self.stderr_path, "ab")
         self.report = None
@@ -508,6 +504,13 @@ def self_test(arguments, folder, screen):
 
 def main():
     arguments = parse_arguments()
+    if os.geteuid() != 0:
+        # Only root can run the program as nobody in a mount namespace of its own; as this user its dialogs
+        # could save over, or print to, any file this user may write.
+        print("monkey: run make monkey as root (in a container or a virtual machine): it confines the", file=sys.stderr)
+        print("monkey: program as nobody there; as another user the program's dialogs reach that user's files.",
+              file=sys.stderr)
+        return 2
     folder = RunFolder()
     window_manager = None
     what = "self-test" if arguments.self_test else f"seed {arguments.seed}, {arguments.events} events"
