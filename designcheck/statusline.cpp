@@ -76,17 +76,16 @@ std::vector<std::vector<const TextBox*>> StatusLine::typedInputs() const
     };
     // A panel's own inputs: some of its figures take typing too (the gas shares), but the calculation
     // writes them, often for several panels at once.
-    for (int index = 0; index < static_cast<int>(places_.size()); ++index)
-        inputs[containerOf(places_[static_cast<std::size_t>(index)].panel)] = check_.ownInputsOf(index);
+    std::vector<bool> aPanel(containers_.size());
+    for (int index = 0; index < static_cast<int>(places_.size()); ++index) {
+        const std::size_t panel = containerOf(places_[static_cast<std::size_t>(index)].panel);
+        inputs[panel] = check_.ownInputsOf(index);
+        aPanel[panel] = true;
+    }
     // A page's settings: every box in it that takes typing.
-    std::vector<bool> settings(containers_.size());
-    for (const Place& place : places_)
-        settings[containerOf(place.settings)] = true;
-    for (const Place& place : places_)
-        settings[containerOf(place.panel)] = false;
     for (const auto& control : form_.controls()) {
         const std::size_t container = containerOf(control->parent());
-        if (container == containers_.size() || !settings[container])
+        if (container == containers_.size() || aPanel[container])
             continue;
         const auto* box = dynamic_cast<const TextBox*>(control.get());
         if (box != nullptr && !box->readOnly())
