@@ -3,9 +3,9 @@
 // The Design Check page at work: it recalculates from the other pages and its own inputs at the end of every
 // event of the window (each user action is one) while it is in front, and while it is behind when one of
 // its results is read (Form::putOffWhileBehind), so that typing on another page does not format its forty
-// figures at every key. Its Apply button enters the reverse design on the flat plate page. Nothing here ever shows a
-// message or reaches the report of uncaught errors: what cannot be computed shows an empty text, and the warnings name
-// it.
+// figures at every key. Its Apply button enters the reverse design on the flat plate page. Nothing here
+// ever shows a message or reaches the report of uncaught errors: what cannot be computed shows an empty
+// text, and the warnings name it.
 //
 // Outputs show the model's fixed formats (two decimals, three for litres per minute) without the padding
 // to eight characters that the calculator's own boxes keep: this page's boxes are new, and a trimmed text

@@ -5,8 +5,9 @@
 // again only when exactly what it is computed from changes. The warm-up steps once a second through the
 // run (7,200 steps for two hours, up to a day of them to find when 60 °C or boiling comes) and was nearly
 // all of the page's time, though the wire, the fuse, the alternator and the engine change none of it.
-// Beside them the peak of the conductivity at the last temperature, which the reverse design's
-// concentration searches below at the ambient temperature after every event: two thirds of that search.
+// Beside them the peak of the conductivity at the last temperature: the reverse design's concentration
+// searches below it at the ambient temperature whenever its figures change, and finding the peak was two
+// thirds of that search.
 
 #include <optional>
 

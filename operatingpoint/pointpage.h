@@ -6,8 +6,9 @@
 // takes a vapour pressure for every second of the run, a millisecond or two: while the page is not in
 // front, its results are brought up to date only when one of them is read (Form::putOffWhileBehind), so
 // typing on another page or a script of edits does not wait for it; the concentration likewise while the
-// Design Check page is behind. Nothing here shows a message or reaches the report of uncaught errors: what cannot be
-// computed shows an empty text, and the warnings name it. Outputs show trimmed fixed formats, as the Design Check's do.
+// Design Check page is behind. Nothing here shows a message or reaches the report of uncaught errors:
+// what cannot be computed shows an empty text, and the warnings name it. Outputs show trimmed fixed
+// formats, as the Design Check's do.
 
 #include <initializer_list>
 #include <optional>
