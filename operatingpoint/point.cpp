@@ -197,45 +197,9 @@ PointResults operatingPoint(designcheck::PanelKind kind, const designcheck::Pane
     results.gasEnergyShare = figure([](Extended gas, Extended fuel) { return mul(kPercent, div(gas, fuel)); },
                                     results.gasEnergyWatts, results.engineFuelWatts);
 
-    // The charts.
-    try {
-        if (cell && ambient && run && panel.supplyVolts) {
-            const Extended cold = *ambient;
-            const Extended hot = run->endCelsius;
-            const Extended series = cell->seriesCells;
-            const Extended top = mul(*panel.supplyVolts, kVoltsReach);
-            for (int step = 0; step <= kChartSteps; ++step) {
-                const Extended volts = div(mul(top, step), kChartSteps);
-                const Extended perCell = div(volts, series);
-                results.currentVoltage.rows.push_back({volts, panelAmps(*cell, pathAmpsAt(*cell, perCell, cold)),
-                                                       panelAmps(*cell, pathAmpsAt(*cell, perCell, hot))});
-            }
-            results.currentVoltage.markX = *panel.supplyVolts;
-            results.currentVoltage.markY = results.ampsHot;
-            if (limited)
-                results.currentVoltage.limit = limit;
-            for (const WarmUpPoint& point : run->points)
-                results.warmUp.rows.push_back({point.minutes, point.celsius, point.panelAmps});
-            if (results.recommendedAmps && efficiency) {
-                // At each current the volts per water cell it needs at the end of the run's temperature.
-                const Extended topAmps = mul(*results.recommendedAmps, kAmpsReach);
-                for (int step = 1; step <= kChartSteps; ++step) {
-                    const Extended amps = div(mul(topAmps, step), kChartSteps);
-                    const Extended perPath = div(amps, cell->panelAmpsPerPathAmp);
-                    const Extended perCell = add(onsetVoltsAt(*cell, hot), mul(perPath, cellOhms(*cell, hot)));
-                    const Extended gas = gasLitresPerMinute(*cell, perPath, *efficiency);
-                    const Extended watts = mul(mul(perCell, series), supplyAmps(*cell, perPath));
-                    results.gas.rows.push_back({amps, gas, designcheck::energyEfficiency(gas, watts)});
-                }
-                results.gas.markX = results.recommendedAmps;
-            }
-        }
-    } catch (const CalcError&) {
-        // A chart that cannot be computed whole shows no points.
-        results.currentVoltage = {};
-        results.warmUp = {};
-        results.gas = {};
-    }
+    if (run && panel.supplyVolts)
+        results.chartsOf =
+            ChartsOf{*cell, *around, *minutes, *panel.supplyVolts, results.ampsHot, results.recommendedAmps};
 
     if (results.ampsCold && results.ampsHot && *results.ampsHot > mul(*results.ampsCold, kRunawayRatio))
         results.warnings.push_back(Warning::Runaway);
@@ -248,6 +212,47 @@ PointResults operatingPoint(designcheck::PanelKind kind, const designcheck::Pane
     if (hotPathAmps && panel.recommendedAmps && *hotPathAmps > *panel.recommendedAmps)
         results.warnings.push_back(Warning::Overload);
     return results;
+}
+
+Charts charts(const ChartsOf& of, Heating& heating)
+{
+    Charts charts;
+    const Cell& cell = of.cell;
+    try {
+        const WarmUp& run = heating.warmUp(cell, of.around, of.minutes);
+        const Extended cold = of.around.ambientCelsius;
+        const Extended hot = run.endCelsius;
+        const Extended series = cell.seriesCells;
+        const Extended top = mul(of.supplyVolts, kVoltsReach);
+        for (int step = 0; step <= kChartSteps; ++step) {
+            const Extended volts = div(mul(top, step), kChartSteps);
+            const Extended perCell = div(volts, series);
+            charts.currentVoltage.rows.push_back({volts, panelAmps(cell, pathAmpsAt(cell, perCell, cold)),
+                                                  panelAmps(cell, pathAmpsAt(cell, perCell, hot))});
+        }
+        charts.currentVoltage.markX = of.supplyVolts;
+        charts.currentVoltage.markY = of.ampsHot;
+        charts.currentVoltage.limit = cell.panelAmpsLimit;
+        for (const WarmUpPoint& point : run.points)
+            charts.warmUp.rows.push_back({point.minutes, point.celsius, point.panelAmps});
+        if (of.recommendedAmps) {
+            // At each current the volts per water cell it needs at the end of the run's temperature.
+            const Extended topAmps = mul(*of.recommendedAmps, kAmpsReach);
+            for (int step = 1; step <= kChartSteps; ++step) {
+                const Extended amps = div(mul(topAmps, step), kChartSteps);
+                const Extended perPath = div(amps, cell.panelAmpsPerPathAmp);
+                const Extended perCell = add(onsetVoltsAt(cell, hot), mul(perPath, cellOhms(cell, hot)));
+                const Extended gas = gasLitresPerMinute(cell, perPath, of.around.currentEfficiency);
+                const Extended watts = mul(mul(perCell, series), supplyAmps(cell, perPath));
+                charts.gas.rows.push_back({amps, gas, designcheck::energyEfficiency(gas, watts)});
+            }
+            charts.gas.markX = of.recommendedAmps;
+        }
+    } catch (const CalcError&) {
+        // A chart that cannot be computed whole shows no points.
+        return {};
+    }
+    return charts;
 }
 
 Figure reverseConcentration(const designcheck::ReverseResults& reverse, const CellTexts& cellTexts,

@@ -82,6 +82,26 @@ struct ChartRows {
     std::optional<Extended> limit; // the current limit's amps
 };
 
+// What the charts are drawn from: the cell in its surroundings through its run, the supply's volts, and
+// the panel's amps at the end of the run and at the recommended maximum, none where they cannot be
+// computed. The wire, the fuse, the alternator and the engine change none of it.
+struct ChartsOf {
+    Cell cell;
+    Surroundings around;
+    Extended minutes;
+    Extended supplyVolts;
+    Value ampsHot;
+    Value recommendedAmps;
+
+    bool operator==(const ChartsOf&) const = default;
+};
+
+struct Charts {
+    ChartRows currentVoltage; // supply volts: cold amps, hot amps
+    ChartRows warmUp;         // minutes: °C, amps
+    ChartRows gas;            // amps: L/min, efficiency %
+};
+
 enum class Warning {
     Concentration, // outside 0 to 12 mol/L
     Runaway,       // the hot amps more than 1.25 times the cold
@@ -113,9 +133,7 @@ struct PointResults {
     Figure gasEnergyShare; // of the engine's fuel, %
     std::vector<Refusal> refusals;
     std::vector<Warning> warnings;
-    ChartRows currentVoltage; // supply volts: cold amps, hot amps
-    ChartRows warmUp;         // minutes: °C, amps
-    ChartRows gas;            // amps: L/min, efficiency %
+    std::optional<ChartsOf> chartsOf; // none: the charts show no points
 };
 
 // The panel's kind says how its water cells are wired; centimetres per unit of the selected system, none
@@ -123,6 +141,9 @@ struct PointResults {
 PointResults operatingPoint(designcheck::PanelKind kind, const designcheck::PanelValues& panel, const CellTexts& cell,
                             const PointTexts& texts, Value centimetresPerUnit, const Separators& separators,
                             Heating& heating);
+
+// The charts' points, all three empty where one cannot be computed whole. The warm-up comes from `heating`.
+Charts charts(const ChartsOf& of, Heating& heating);
 
 // The reverse design's KOH in g/L: the concentration at which its plates, the gap and its volts per water
 // cell draw its amps at the page's ambient temperature; none where no concentration up to 6 mol/L does

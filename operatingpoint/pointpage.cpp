@@ -179,6 +179,11 @@ void PointPage::recalculate()
             computedFrom_.reset();
         }
         const PointResults& r = results_;
+        if (r.chartsOf != chartsFrom_) {
+            chartsFrom_.reset();
+            charts_ = r.chartsOf ? charts(*r.chartsOf, heating_) : Charts{};
+            chartsFrom_ = r.chartsOf;
+        }
 
         const auto number = [&](const Figure& value, int decimals) -> std::optional<std::string> {
             return value ? std::optional(fixed(*value, decimals)) : std::nullopt;
@@ -267,7 +272,7 @@ void PointPage::showReverseConcentration()
 void PointPage::showCharts()
 {
     const auto text = [&](std::string_view key) { return texts_.current(key); };
-    const PointResults& r = results_;
+    const Charts& c = charts_;
     const auto chart = [&](std::string_view x, std::string_view left, std::string_view right,
                            std::initializer_list<std::string_view> curves, const ChartRows& rows) {
         ChartPoints points;
@@ -286,18 +291,18 @@ void PointPage::showCharts()
     constexpr std::string_view amps = "uresourcestrings.rsopaxisamps";
 
     ChartPoints iv = chart("uresourcestrings.rsopaxissupplyvolts", amps, "",
-                           {"uresourcestrings.rsopcurvecold", "uresourcestrings.rsopcurvehot"}, r.currentVoltage);
+                           {"uresourcestrings.rsopcurvecold", "uresourcestrings.rsopcurvehot"}, c.currentVoltage);
     iv.markName = text("uresourcestrings.rsopmarkoperating");
     iv.levelName = text("uresourcestrings.rsopmarklimit");
-    showPoints(opChartIV, std::move(iv), r.currentVoltage);
+    showPoints(opChartIV, std::move(iv), c.currentVoltage);
     showPoints(opChartWarmup,
                chart("uresourcestrings.rsopaxisminutes", "uresourcestrings.rsopaxiscelsius", amps,
-                     {"uresourcestrings.rsopcurvetemperature", "uresourcestrings.rsopcurveamps"}, r.warmUp),
-               r.warmUp);
+                     {"uresourcestrings.rsopcurvetemperature", "uresourcestrings.rsopcurveamps"}, c.warmUp),
+               c.warmUp);
     ChartPoints gas = chart(amps, "uresourcestrings.rsopaxisgas", "uresourcestrings.rsopaxisefficiency",
-                            {"uresourcestrings.rsopcurvegas", "uresourcestrings.rsopcurveefficiency"}, r.gas);
+                            {"uresourcestrings.rsopcurvegas", "uresourcestrings.rsopcurveefficiency"}, c.gas);
     gas.markName = text("uresourcestrings.rsopmarkmaximum");
-    showPoints(opChartGas, std::move(gas), r.gas);
+    showPoints(opChartGas, std::move(gas), c.gas);
 }
 
 void PointPage::apply()

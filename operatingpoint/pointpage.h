@@ -86,6 +86,9 @@ private:
     designcheck::CheckPage& check_;
     PointResults results_;
     std::optional<ModelInputs> computedFrom_; // what results_ were computed from
+    // The charts' 240 points, kept with what they were computed from.
+    Charts charts_;
+    std::optional<ChartsOf> chartsFrom_;
     Heating heating_;
     // The form's put-off work: the page's results, and the concentration on the Design Check page.
     int resultsWork_ = 0;

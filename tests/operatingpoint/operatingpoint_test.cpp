@@ -343,13 +343,17 @@ TEST(OperatingPointPage, FromTheInputTextsToTheFiguresShown)
     expectNear(*point.gasHot / 22.414L * 2 / 3 / 60 * 241830, *point.gasEnergyWatts, "gas energy");
     // 13.8 V x I / (0.55 x 0.27)
     expectNear(13.8L * *point.ampsHot / (0.55L * 0.27L), *point.engineFuelWatts, "engine fuel");
-    EXPECT_EQ(61u, point.currentVoltage.rows.size());
-    EXPECT_EQ(121u, point.warmUp.rows.size());
-    EXPECT_EQ(60u, point.gas.rows.size());
+    ASSERT_TRUE(point.chartsOf);
+    const Charts drawn = charts(*point.chartsOf, heating);
+    EXPECT_EQ(61u, drawn.currentVoltage.rows.size());
+    EXPECT_EQ(121u, drawn.warmUp.rows.size());
+    EXPECT_EQ(60u, drawn.gas.rows.size());
     // The chart's rows at the panel's volts: x = 13.8 at step 40 of 60 up to 20.7 V.
-    expectNear(13.8L, point.currentVoltage.rows[40][0], "volts");
-    expectNear(*point.ampsCold, point.currentVoltage.rows[40][1], "cold curve");
-    expectNear(*point.ampsHot, point.currentVoltage.rows[40][2], "hot curve");
+    expectNear(13.8L, drawn.currentVoltage.rows[40][0], "volts");
+    expectNear(*point.ampsCold, drawn.currentVoltage.rows[40][1], "cold curve");
+    expectNear(*point.ampsHot, drawn.currentVoltage.rows[40][2], "hot curve");
+    EXPECT_EQ(point.ampsHot, drawn.currentVoltage.markY);
+    EXPECT_EQ(point.recommendedAmps, drawn.gas.markX);
 }
 
 TEST(OperatingPointPage, WarningsAndHeldInputs)
