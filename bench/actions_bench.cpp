@@ -17,6 +17,7 @@
 
 #include "app/startup.h"
 #include "bench/census.h"
+#include "bench/medianreporter.h"
 #include "bench/started.h"
 #include "designcheck/page.h"
 #include "model/windowdescription.h"
@@ -153,20 +154,6 @@ void startUp(benchmark::State& state)
     }
 }
 
-// Keeps each benchmark's median processor time per iteration over its repetitions (processor time, as
-// other work on a shared machine stretches the wall clock), and prints as the console does.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 // The machines are shared: each figure is the median of several repetitions, short ones, so that they
@@ -228,7 +215,7 @@ int main(int argc, char** argv)
         ->MinTime(kSecondsPerRepetition)
         ->Repetitions(kRepetitions)
         ->ReportAggregatesOnly(true);
-    RatioReporter reporter;
+    quenlor::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     // One exponential's cost, microseconds.
     const double exponential = sample.empty() ? 0 : reporter.times["Floor/Exponentials"] / double(sample.size());

@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -30,6 +29,7 @@
 
 #include "automation/batch.h"
 #include "bench/census.h"
+#include "bench/medianreporter.h"
 
 namespace {
 
@@ -122,18 +122,6 @@ void header(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 // The real program on a stream of designs written to its standard input as it reads them.
 struct ProgramRun {
@@ -274,7 +262,7 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(3)
             ->ReportAggregatesOnly(true);
-    MedianReporter reporter;
+    quenlor::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double row = reporter.times["BatchRows"] / kRowsPerIteration;
     const double floor = reporter.times["Floor/BatchRows"] / kRowsPerIteration;
